@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/services/Numbers.h"
+
+#include <cstdint>
+
+/// 24 bits, with red in the low byte.
+using ColorRef = std::uint32_t;
+
+inline constexpr ColorRef kBlack = 0x000000;
+inline constexpr ColorRef kWhite = 0xFFFFFF;
+
+/// A HWPUNIT is 1/7200 inch.
+inline constexpr float kHwpUnitsPerPoint = 100;
+
+/// For page sizes, page margins and character heights.
+inline int ToHwpUnit(float points)
+{
+    return TruncateToInt(points * kHwpUnitsPerPoint);
+}
+
+/// For the positions and sizes of objects.
+inline int RoundToHwpUnit(float points)
+{
+    return TruncateToInt(static_cast<double>(points * kHwpUnitsPerPoint) + 0.5);
+}
+
+/// Paragraph margins are doubled, and their lowest bit would mean "in characters".
+inline int ToMarginUnit(float points)
+{
+    return TruncateToInt(points * (2 * kHwpUnitsPerPoint)) & ~1;
+}
