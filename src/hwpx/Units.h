@@ -3,12 +3,16 @@
 #include "shell/services/Numbers.h"
 
 #include <cstdint>
+#include <string>
 
 /// 24 bits, with red in the low byte.
 using ColorRef = std::uint32_t;
 
 inline constexpr ColorRef kBlack = 0x000000;
 inline constexpr ColorRef kWhite = 0xFFFFFF;
+
+/// As "#rrggbb".
+std::string FormatColor(ColorRef color);
 
 /// A HWPUNIT is 1/7200 inch.
 inline constexpr float kHwpUnitsPerPoint = 100;

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -37,7 +38,14 @@ pugi::xml_node AppendElement(pugi::xml_node parent, const char* name, XmlAttribu
 /// An attribute that the element has keeps its place; the others are appended.
 void SetAttributes(pugi::xml_node element, XmlAttributes attributes);
 
+/// A line end becomes a blank: a word processor breaks lines by elements, and a parser would not give a CR back.
 void AppendText(pugi::xml_node element, const XmlValue& text);
 
 /// The last child element of that name, or an empty node.
 pugi::xml_node LastChild(pugi::xml_node parent, const char* name);
+
+/// Drops the indentation between elements. Throws std::runtime_error when the file is missing or malformed.
+void LoadXmlFile(pugi::xml_document& document, const std::filesystem::path& file);
+
+/// Adds no white space. Throws std::runtime_error unless every byte was written.
+void SaveXmlFile(const pugi::xml_document& document, const std::filesystem::path& file);
