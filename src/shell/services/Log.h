@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/Clock.h"
 #include "platform/Text.h"
 
 #include <fmt/printf.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
 
 enum LogFlag : unsigned {
@@ -19,6 +22,22 @@ enum LogFlag : unsigned {
 /// Appends a line to the day's log; false when it was lost. The log never throws and never shows a message.
 bool WriteLog(std::string_view where, std::string_view message, unsigned flags = LOG_WRITE);
 bool WriteLogW(std::u16string_view where, std::u16string_view message, unsigned flags = LOG_WRITE);
+
+/// Appends a text as it stands, without a time stamp or a line feed, to the log of the day of `time`.
+bool WriteLogFile(std::string_view line, const platform::LocalTime& time);
+bool WriteLogFileW(std::u16string_view line, const platform::LocalTime& time);
+/// The same to any file, which becomes the open log file.
+bool AppendLogFileW(const std::filesystem::path& file, std::u16string_view line);
+/// The next line opens its file anew.
+void CloseLogFile();
+
+/// Logs that a step went well, or that it failed and the system's text for the error.
+bool LogHResultStep(std::string_view where, std::string_view step, std::error_code result);
+/// These log the system's text for an error, under "KBitmap::LoadImageFromDIB" and "KBitmap::CreateBitmap".
+bool LogImageLoadError(std::error_code error);
+bool LogCreateBitmapError(std::error_code error);
+
+std::string FormatLogTime(const platform::LocalTime& time);
 
 /// Formats as printf does, with UTF-16 texts allowed for "%s".
 template <typename... Arguments>
