@@ -1,0 +1,42 @@
+#pragma once
+
+#include "analysis/flow/KMultiColumn.h"
+#include "analysis/flow/KTextFormattedLine.h"
+#include "layout/KTextBase.h"
+
+#include <vector>
+
+enum class KTextParaType { None, Paragraph, Section };
+
+/// What a section holds: a paragraph, or another section.
+class KTextParaBase : public KTextBase {
+public:
+    virtual KTextParaType GetParaType() const { return KTextParaType::None; }
+    /// Appends every object of every line.
+    virtual void CollectObjects(std::vector<KTextBase*>& /*objects*/) const {}
+    /// Takes the object out of its line and hands it to the caller; null when no line holds it.
+    virtual KTextObjectPtr RemoveObject(const KTextBase& /*object*/) { return nullptr; }
+    /// Spreads an extra height over the lines, and answers by how much the height really changed.
+    virtual float AdjustLineSpace(float /*extra*/) { return 0; }
+    virtual float GetLineSpacing() const { return 0; }
+    virtual KTextOverlap IsOverlappingWith(const KTextBase& /*object*/) const { return KTextOverlap::None; }
+    /// Writes paragraphs straight into a section's root element.
+    virtual void ConvertBody(CHwpxDocument& /*document*/, pugi::xml_node /*node*/, KTextLayoutContext& /*context*/) {}
+    virtual void SetBeforeParagraphMargin(float /*points*/) {}
+    virtual void SetAfterParagraphMargin(float /*points*/) {}
+    virtual int GetColumnIndex() const { return 0; }
+    virtual int GetColumnCount() const { return 0; }
+
+    float gapToNext = 0; ///< The free height down to the next child of the same section.
+    KMultiColumn columns;
+    bool columnBreak = false; ///< The block starts in a new column.
+};
+
+using KTextParaList = KOwnedList<KTextParaBase>;
+
+/// The child as a KTextParagraph or a KTextSection; null when it is the other.
+template <typename Kind>
+Kind* ParaCast(KTextParaBase* child)
+{
+    return child && child->GetParaType() == Kind::kParaType ? static_cast<Kind*>(child) : nullptr;
+}
