@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hwpx/CHwpxDocument.h"
+#include "shell/services/CTemporaryPath.h"
 
 #include <pugixml.hpp>
 
@@ -18,7 +19,7 @@ public:
 
     CHwpxDocument& GetDocument() { return m_document; }
     /// The folder whose files make up the package once SaveXmlFiles has run.
-    const std::filesystem::path& GetWorkFolder() const;
+    const std::filesystem::path& GetWorkFolder() const { return m_workFolder.Get(); }
 
     /// Lists the part of the next section, which the document must then add.
     void AddSectionFile();
@@ -48,7 +49,7 @@ private:
     void AddBinaryManifestItem(const std::string& id, const std::string& href, const char* mediaType, bool embedded);
 
     CHwpxDocument m_document;
-    std::filesystem::path m_workFolder;
+    CTemporaryPath m_workFolder;
     pugi::xml_document m_package;
     pugi::xml_node m_manifest;
     pugi::xml_node m_spine;
@@ -59,3 +60,6 @@ private:
 
 /// The name of a picture file inside the package.
 std::string MakeBinDataPath(std::string_view name);
+
+/// The folder of an entry name such as "Contents/header.xml"; empty for an entry at the root.
+std::string GetParentPath(std::string_view path);

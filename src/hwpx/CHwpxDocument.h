@@ -5,6 +5,7 @@
 #include "hwpx/CHwpxParaPr.h"
 #include "hwpx/PageSetup.h"
 #include "hwpx/Shapes.h"
+#include "shell/services/CTemporaryPath.h"
 
 #include <pugixml.hpp>
 
@@ -25,12 +26,12 @@ class KTextPage;
 /// written once. CHWPXContainer builds it and loads its parts; until then nothing can be registered.
 class CHwpxDocument {
 public:
-    /// Writes the template package to a temporary file, or throws std::runtime_error.
+    /// Writes the template package to a temporary file, which goes with the document, or throws std::runtime_error.
     CHwpxDocument();
     CHwpxDocument(const CHwpxDocument&) = delete;
     CHwpxDocument& operator=(const CHwpxDocument&) = delete;
 
-    const std::filesystem::path& GetTemplatePath() const;
+    const std::filesystem::path& GetTemplatePath() const { return m_templateFile.Get(); }
 
     /// Both throw std::runtime_error when the file is missing or malformed.
     void LoadHeader(const std::filesystem::path& file);
@@ -129,7 +130,7 @@ private:
     /// The root of the last section, or an empty node.
     pugi::xml_node LastSection() const;
 
-    std::filesystem::path m_templateFile;
+    CTemporaryPath m_templateFile;
     bool m_useFontSpace = false;
     int m_nextZOrder = 0;
 
@@ -145,3 +146,6 @@ private:
     std::map<CHwpxTabPr, int> m_tabPrs;
     std::map<CHwpxBorderFill, int> m_borderFills;
 };
+
+/// Makes a new, empty file in the temporary folder; an empty path when that fails.
+std::filesystem::path MakeTempFileName(std::string_view prefix);
