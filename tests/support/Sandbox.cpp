@@ -24,7 +24,9 @@ void SetVariable(const std::string& name, const std::optional<std::string>& valu
 
 fs::path MakeFreshFolder()
 {
-    std::string name = (fs::temp_directory_path() / "vellumix-test-XXXXXX").string();
+    // Asked once, so that one sandbox does not come to lie in the temporary folder of another.
+    static const fs::path parent = fs::temp_directory_path();
+    std::string name = (parent / "vellumix-test-XXXXXX").string();
     if (!mkdtemp(name.data()))
         throw std::runtime_error("Cannot make " + name);
     return name;
