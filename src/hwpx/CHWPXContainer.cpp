@@ -50,16 +50,6 @@ void CHWPXContainer::AddNewSection(const PageSetup& setup)
     m_document.AddSection(setup);
 }
 
-void CHWPXContainer::AddPage(int pageIndex, const PageSetup& setup, KTextPage& page)
-{
-    if (pageIndex == 0)
-        SetPageSetup(setup);
-    else
-        AddNewSection(setup);
-    m_document.WritePage(page);
-    ClearTextSegments();
-}
-
 bool CHWPXContainer::AddBinaryItem(const fs::path& picture)
 {
     const std::string href = MakeBinDataPath(picture.filename().string());
