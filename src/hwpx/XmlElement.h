@@ -13,11 +13,14 @@ public:
     XmlValue(const char* text) : XmlValue(std::string_view(text)) {}
     XmlValue(const std::string& text) : XmlValue(std::string_view(text)) {}
     XmlValue(std::string_view text);
+    XmlValue(const char16_t* text) : XmlValue(std::u16string_view(text)) {}
     XmlValue(const std::u16string& text) : XmlValue(std::u16string_view(text)) {}
     XmlValue(std::u16string_view text);
     XmlValue(int number) : m_text(std::to_string(number)) {}
     XmlValue(unsigned number) : m_text(std::to_string(number)) {}
     XmlValue(bool flag) : m_text(flag ? "1" : "0") {}
+    /// Any other pointer would pass as a flag.
+    XmlValue(const void*) = delete;
 
     const std::string& Text() const { return m_text; }
 
