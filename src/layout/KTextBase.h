@@ -93,7 +93,7 @@ public:
     virtual std::u16string GetDescription() const { return u"KTextBase"; }
     /// CHAR_UNDERLINE or CHAR_STRIKEOUT when the line is that to this object, else 0.
     virtual unsigned GetDecoration(const KTextShapeLine& line) const;
-    /// The ids of the owner chain, outermost first, as in "3-17-20".
+    /// The ids of the chain of owners, from the outermost down to this object, as in "3-17-20".
     std::string GetTreePath() const;
     virtual void Dump() const {}
 
@@ -180,7 +180,7 @@ public:
     HwpBox GetHwpPosition(WriterFlags flags, const KTextLayoutContext& context) const;
     FieldAction GetFieldAction(const KTextFieldState& state) const;
     /// The paragraph's last run element; a new one when there is none or `forceNew` is set.
-    static pugi::xml_node GetRunNode(CHwpxDocument& document, pugi::xml_node paragraph, bool forceNew);
+    static pugi::xml_node GetRunNode(pugi::xml_node paragraph, bool forceNew);
     static void InsertTab(const KTextBase* next, pugi::xml_node element);
 
     KTextBase* owner = nullptr;
@@ -215,11 +215,11 @@ protected:
     KTextObjectPtr m_innerSection; ///< A KTextSection, or null.
 
 private:
-    pugi::xml_node OpenRun(CHwpxDocument& document, pugi::xml_node paragraph, bool needsNewRun,
-                           KTextFieldState& state) const;
+    pugi::xml_node OpenRun(pugi::xml_node paragraph, bool needsNewRun, KTextFieldState& state) const;
     void ConvertGroup(CHwpxDocument& document, pugi::xml_node run, const KTextLayoutContext& context, WriterFlags flags,
                       const KTextBase* next);
     void LayoutInnerSection();
+    void RunPassInside(void (KTextBase::*pass)());
 };
 
 /// The object as the leaf class `Leaf`; null when it is null or of another type.

@@ -28,4 +28,7 @@ public:
     void Convert(CHwpxDocument& document, pugi::xml_node node, KTextLayoutContext& context, WriterFlags flags) override;
     /// A group has no element besides the container that ConvertBase writes.
     void ConvertObject(CHwpxDocument&, pugi::xml_node, KTextLayoutContext&, WriterFlags, const KTextBase*) override {}
+
+private:
+    void GrowAround(const KTextBase& newMember);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 
 /// A box in points, y downward.
 struct KTextRect {
@@ -68,6 +69,23 @@ struct KTextRect {
     {
         return bottom > other.top + depth && other.bottom > top + depth;
     }
+};
+
+/// The union of the boxes added so far.
+class KTextRectUnion {
+public:
+    void Add(const KTextRect& box)
+    {
+        if (m_union)
+            m_union->Unite(box);
+        else
+            m_union = box;
+    }
+
+    KTextRect GetOr(const KTextRect& whenNone) const { return m_union.value_or(whenNone); }
+
+private:
+    std::optional<KTextRect> m_union;
 };
 
 /// Four distances in points.

@@ -117,8 +117,9 @@ private:
     float GetSharedWidth(const KTextRun& other) const;
     void AppendSpace();
     void Append(const KTextRun& other);
+    /// Both answer whether the runs share a line as a script and its base do; only one that follows at once is marked.
     bool MarkScripts(KTextRun& other, float overlap);
-    void MarkAsScriptOf(const KTextRun& base);
+    bool MarkAsScriptOf(const KTextRun& base, float overlap);
     int CompareBaselines(const KTextRun& other) const;
 };
 
