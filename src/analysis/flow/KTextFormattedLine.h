@@ -11,6 +11,8 @@ class KTextRun;
 
 /// The font size and line height that count where there is no text to measure.
 inline constexpr float kDefaultFontSize = 10;
+/// How far a floating object must reach into text to overlap it.
+inline constexpr float kTextOverlapDepth = 2;
 
 /// How a floating object lies to the text that it overlaps: it is in front when it was painted later.
 enum class KTextOverlap { None, InFront, Behind };
@@ -47,6 +49,9 @@ public:
     KMultiColumn MakeColumns(int factor) const;
     int CountRuns() const;
     KTextRun* GetLastRun() const;
+    /// The first and the last child, when it is a run.
+    KTextRun* GetLeadingRun() const;
+    KTextRun* GetTrailingRun() const;
     bool IsContiguous() const;
     bool HasSameTabStops(std::span<const float> other) const;
     KTextOverlap IsOverlappingWith(const KTextBase& object) const;
@@ -75,6 +80,7 @@ public:
     std::vector<float> tabStops; ///< From the left of the layout area.
 
 private:
+    static bool IsFlowingRun(const KTextBase& object);
     float GetMeanOverlap() const;
     void AppendOrMerge(KTextObjectPtr object, const KMultiColumn& columns);
 };

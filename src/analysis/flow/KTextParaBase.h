@@ -4,6 +4,7 @@
 #include "analysis/flow/KTextFormattedLine.h"
 #include "layout/KTextBase.h"
 
+#include <string>
 #include <vector>
 
 enum class KTextParaType { None, Paragraph, Section };
@@ -39,4 +40,26 @@ template <typename Kind>
 Kind* ParaCast(KTextParaBase* child)
 {
     return child && child->GetParaType() == Kind::kParaType ? static_cast<Kind*>(child) : nullptr;
+}
+
+/// The texts of the objects, with a line feed between them.
+template <typename Object>
+std::u16string JoinTexts(const KOwnedList<Object>& objects)
+{
+    std::u16string text;
+    for (const auto& object : objects)
+        text += (text.empty() ? u"" : u"\n") + object->GetText();
+    return text;
+}
+
+/// The first overlap that one of the pieces of `whole` reports.
+template <typename Piece>
+KTextOverlap FindOverlap(const KTextBase& whole, const KOwnedList<Piece>& pieces, const KTextBase& object)
+{
+    if (!whole.GetBox().OverlapsVertically(object.GetBox(), kTextOverlapDepth))
+        return KTextOverlap::None;
+    for (const auto& piece : pieces)
+        if (const KTextOverlap overlap = piece->IsOverlappingWith(object); overlap != KTextOverlap::None)
+            return overlap;
+    return KTextOverlap::None;
 }

@@ -41,7 +41,7 @@ public:
     // Joining.
     /// Whether `next` continues this paragraph; performing the join moves its lines here. `reference` is the box
     /// that the lines should fill; `pitch` and `gap` are the expected distances between lines, 0 when unknown.
-    bool CanJoinLine(KTextParagraph& next, KTextRect reference, float pitch, float gap, JoinMode mode);
+    bool CanJoinLine(KTextParagraph& next, const KTextRect& reference, float pitch, float gap, JoinMode mode);
     void UpdateLineSpace();
     void UpdateFirstLineIndent();
 
@@ -81,12 +81,12 @@ private:
     KTextFormattedLine* FindOrAppendLine(const KTextBase& object);
     KTextFormattedLine& AppendLine(std::unique_ptr<KTextFormattedLine> line);
     KTextRect UniteLines(std::size_t first, unsigned flags);
-    void SetLineSpacingRatio(float ratio);
+    static float RoundLineSpacing(float ratio);
 
-    bool LinesUpWith(KTextParagraph& next, KTextRect reference);
+    bool LinesUpWith(KTextParagraph& next, const KTextRect& reference);
+    bool KeepsGap(float gap) const;
     bool KeepsPitch(const KTextFormattedLine& nextLine, float pitch) const;
 
-    KMultiColumn GetBlockLayout(const KTextLayoutContext& context) const;
     int GetParaPrID(CHwpxDocument& document) const;
     void ConvertColumnChange(pugi::xml_node element, KTextLayoutContext& context) const;
     void ConvertObjects(CHwpxDocument& document, pugi::xml_node element, KTextLayoutContext& context,

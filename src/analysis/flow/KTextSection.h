@@ -96,21 +96,26 @@ public:
     KTextObjectPtr backgroundObject;
 
 private:
-    void AppendChild(std::unique_ptr<KTextParaBase> child);
+    KTextParaBase& AppendChild(std::unique_ptr<KTextParaBase> child);
     void InsertAboveLowerChildren(std::unique_ptr<KTextParaBase> child);
     void StartParagraphWith(KTextObjectPtr& object);
     bool OfferToEnclosingShape(KTextObjectPtr& object);
+    /// Widens the bound by those of the list that are not empty.
+    static KTextRect UniteWithFilled(KTextRect bound, std::span<const std::unique_ptr<KTextParaBase>> list,
+                                     unsigned flags);
 
     void DeployColumnLayouts();
     void AppendColumns(const KTextParaList& run);
+    void AlignColumns();
 
     void UpdateGaps();
-    float GetMeanGapFrom(const KTextParaBase& child) const;
+    /// The mean of the gaps from that child on, as long as they are alike.
+    float GetMeanGapFrom(const KTextParaBase& start) const;
 
-    void FitMargins(const KTextRect& content);
-    VertAlign GetVertClass(const KTextRect& content, const KTextLayoutContext& context) const;
-    void LogLayoutStart(const KTextRect& content, const KTextLayoutContext& context) const;
-    float FillGapAbove(KTextParaBase& child, KTextParaBase* receiver, KTextLayoutContext& context,
-                       std::span<const KTextBase* const> flowTables);
-    KTextParaBase& AppendEmptyParagraph(const KTextParaBase& below, float position, KTextLayoutContext& context);
+    void AlignContent(const KTextLayoutContext& context);
+    VertAlign GetVertClass(const KTextRect& content) const;
+    /// Makes room down to a child that is yet to be appended, and answers the position reached.
+    float FillGapAbove(KTextParaBase& child, KTextLayoutContext& context, std::span<const KTextBase* const> flowTables);
+    void AppendEmptyParagraph(const KTextParaBase& below, float position, KTextLayoutContext& context);
+    static void LayoutChild(KTextParaBase& child, float position, KTextLayoutContext& context);
 };
