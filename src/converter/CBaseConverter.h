@@ -46,7 +46,7 @@ public:
 
     /// Puts a stored picture into the output package.
     [[nodiscard]] virtual bool AddBinaryItem(const std::filesystem::path& picture);
-    /// Throws only for an internal error. Unless the answer is Success, an existing target is as it was.
+    /// Throws only for an internal error.
     virtual ConvertResult ConvertTo(const ConvertPaths& paths, CHostProgress& progress);
     /// Writes a picture file, which is deleted again when an equal one is stored already. The mask may be null. With a
     /// colour key, palette entry 1 takes that colour and entry 0 is transparent.

@@ -35,6 +35,11 @@ File File::CreateNew(const std::filesystem::path& path, std::filesystem::perms p
     return File(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(permissions)));
 }
 
+File File::OpenForWriting(const std::filesystem::path& path)
+{
+    return File(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
+}
+
 File File::OpenForAppending(const std::filesystem::path& path, std::string_view header)
 {
     File file(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));

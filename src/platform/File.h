@@ -19,6 +19,8 @@ public:
     static File OpenForReading(const std::filesystem::path& path);
     /// A file that did not exist before, with these permissions less the user's mask.
     static File CreateNew(const std::filesystem::path& path, std::filesystem::perms permissions);
+    /// An empty file: an existing one is emptied in place, and a new one is private to the user.
+    static File OpenForWriting(const std::filesystem::path& path);
     /// A file, private to the user, to whose end several processes can write at once. Exactly one of them writes
     /// `header` into an empty one, before anything else.
     static File OpenForAppending(const std::filesystem::path& path, std::string_view header);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/ImageEncoder.h"
+
+// The encoders behind EncodeImage. Each is given a picture that is not empty and has a supported depth, with a palette
+// entry for every possible index.
+
+namespace platform {
+
+EncodedImage EncodePng(const ImageView& image);
+/// Takes no indexed picture.
+EncodedImage EncodeJpeg(const ImageView& image);
+/// These two ignore the alpha of a palette.
+EncodedImage EncodeTiff(const ImageView& image);
+EncodedImage EncodeBmp(const ImageView& image);
+
+std::uint32_t ToPixelsPerMetre(int dotsPerInch);
+
+} // namespace platform
