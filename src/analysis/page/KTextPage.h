@@ -6,6 +6,7 @@
 #include "hwpx/PageSetup.h"
 #include "layout/KTextBase.h"
 #include "layout/KTextHyperLinkList.h"
+#include "layout/KTextPathPoint.h"
 #include "sdk/HostTypes.h"
 
 #include <pugixml.hpp>
@@ -26,7 +27,6 @@ class KTextPath;
 class KTextRun;
 class KTextShapeLine;
 class KTextTable;
-struct KTextPathPoint;
 
 /// A box by its top left corner and its size, in points.
 struct KTextFrame {
