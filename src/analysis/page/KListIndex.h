@@ -10,14 +10,21 @@
 /// Searches an owning list by position, with the answers that a scan from its front would give.
 ///
 /// The list must outlive the index. It may grow at its end, and an object may be moved out, leaving a null entry that
-/// is never found. After any other change the index needs a Reset.
+/// is not found until the object is back. After any other change the index needs a Reset.
 template <typename Object>
 class KListIndex {
 public:
     using BoxFunction = KTextRect (*)(Object&);
 
+    struct AnyObject {
+        bool operator()(const Object&) const { return true; }
+    };
+
     /// An object is found by every search that touches its `getBox`.
-    KListIndex(const KOwnedList<Object>& list, BoxFunction getBox) : m_list(list), m_getBox(getBox) {}
+    KListIndex(const KOwnedList<Object>& list, BoxFunction getBox) : m_list(list), m_getBox(getBox)
+    {
+        IndexNewObjects();
+    }
 
     void Reset()
     {
@@ -28,16 +35,11 @@ public:
     /// Lets the object at that place be found in a further box.
     void Extend(std::size_t place, const KTextRect& box) { m_boxes.Add(place, box); }
 
-    template <typename Predicate>
-    std::vector<std::size_t> FindPlaces(const KTextRect& box, Predicate accepts)
+    template <typename Predicate = AnyObject>
+    std::vector<std::size_t> FindPlaces(const KTextRect& box, Predicate accepts = {})
     {
         IndexNewObjects();
         return m_boxes.Find(box, MakeFilter(accepts));
-    }
-
-    std::vector<std::size_t> FindPlaces(const KTextRect& box)
-    {
-        return FindPlaces(box, [](Object&) { return true; });
     }
 
     template <typename Predicate>
@@ -47,8 +49,8 @@ public:
         return m_boxes.FindFirst(box, MakeFilter(accepts));
     }
 
-    template <typename Predicate>
-    std::vector<Object*> Find(const KTextRect& box, Predicate accepts)
+    template <typename Predicate = AnyObject>
+    std::vector<Object*> Find(const KTextRect& box, Predicate accepts = {})
     {
         std::vector<Object*> objects;
         for (const std::size_t place : FindPlaces(box, accepts))
@@ -97,9 +99,9 @@ KTextRect GetTopLeftCorner(Object& object)
     return KTextRect::FromSize(object.left, object.top, 0, 0);
 }
 
-/// Closes the holes that moving objects out of a list has left.
+/// Closes the holes that moving objects out of a list has left, and answers how many they were.
 template <typename Object>
-void RemoveNullEntries(KOwnedList<Object>& list)
+std::size_t RemoveNullEntries(KOwnedList<Object>& list)
 {
-    std::erase(list, nullptr);
+    return std::erase(list, nullptr);
 }

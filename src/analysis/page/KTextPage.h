@@ -149,23 +149,24 @@ private:
     // KTextPagePasses.cpp: stripes, clips, dashes, underlines and tables.
     static bool IsStripeLine(LineIndex& lines, LineIndex& stripes, const KTextShapeLine& line);
     template <typename Object>
-    static int TakeClippedObjects(KOwnedList<Object>& source, KTextObjectList& target);
+    static std::size_t TakeClippedObjects(KOwnedList<Object>& source, KTextObjectList& target);
     void InsertTableOrdered(std::unique_ptr<KTextTable> table);
     void AddFlowTable(const KTextTable& table);
 
     // KTextPageShapes.cpp: outlines, polylines, rectangles and shadow texts.
-    bool MergeOutlineOfShape(KTextPath& path, LineIndex& lines, ObjectIndex& shapes);
-    static bool TakeOutlineFromTwin(KTextPath& path, ObjectIndex& shapes);
-    static void AddOrMergeRectangle(KTextObjectList& list, ObjectIndex& index, KTextObjectPtr rectangle);
+    bool MergeOutlineOfShape(KTextPath& path, LineIndex& lineStarts, ObjectIndex& shapeCorners);
+    static bool TakeOutlineFromTwin(KTextPath& path, ObjectIndex& shapeCorners);
+    static void AddOrMergeRectangle(KTextObjectList& list, ObjectIndex& leftEdges, KTextObjectPtr rectangle);
     static bool FindNextShadeGroup(ShadeQueue& queue, KOwnedList<KTextRun>& list, KOwnedList<KTextRun>& group);
     static void CollectShadeCopies(ShadeQueue& queue, const KTextRun& text, KOwnedList<KTextRun>& group);
     static void KeepShadeOrigin(KOwnedList<KTextRun>& list, KOwnedList<KTextRun> group);
 
     // KTextPagePlacing.cpp: moving objects into shapes and tables.
     template <typename Object>
-    void MoveListOnTheShapeOrTable(KOwnedList<Object>& list, ContainerSearch& search);
+    void MoveListOnTheShapeOrTable(KOwnedList<Object>& list);
     bool MoveTextOnTheShapeOrTable(KTextObjectPtr& object, ContainerSearch& search);
-    bool SplitTextAmong(std::span<KTextBase* const> containers, KTextObjectPtr& text);
+    void SplitTextAmong(std::span<KTextBase* const> containers, const KTextBase& text,
+                        KOwnedList<KTextRun>& refusedPieces) const;
     KTextBase* FindInnermostContainer(std::span<KTextBase* const> candidates, KTextBase* best,
                                       const KTextBase& object) const;
     static void CollectCrossedContainers(std::span<KTextBase* const> candidates, const KTextBase& text,
