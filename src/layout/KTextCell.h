@@ -6,6 +6,7 @@
 #include <memory>
 
 class KTextLineIndex;
+struct HwpMargins;
 
 /// Where a cell lies: in points, and in the grid of its table.
 struct KTableCellEntry {
@@ -79,3 +80,5 @@ private:
     KTextMargins GetMargins() const;
     CHwpxBorderFill GetBorderFill() const;
 };
+
+HwpMargins ToHwpMargins(const KTextMargins& margins);

@@ -50,6 +50,6 @@ public:
 
 private:
     KTextCell* FindCell(const KTextBase& object) const;
-    bool AddPieces(KTextObjectList pieces);
+    bool HasCellsFor(const KTextObjectList& pieces) const;
     static KTextObjectList SplitIntoChars(const KTextBase& run);
 };

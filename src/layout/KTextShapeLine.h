@@ -74,6 +74,8 @@ public:
     bool MergeCollinear(const KTextShapeLine& other);
     /// The point lies within a point of either end.
     bool HasEndNear(const KTextPathPoint& point) const;
+    /// It starts within a point of `from`, and ends within a point of `to`.
+    bool RunsBetween(const KTextPathPoint& from, const KTextPathPoint& to) const;
     /// The lines' ends meet, or a horizontal and a vertical line cross, within a point.
     bool IsTouching(const KTextShapeLine& other) const;
     /// By how much a line of this type may fall short of each end of a cell's edge.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hwpx/WriterFlags.h"
 #include "layout/KTextPathPoint.h"
 #include "layout/KTextRect.h"
 
@@ -7,6 +8,8 @@
 #include <optional>
 #include <span>
 #include <vector>
+
+struct KTextLayoutContext;
 
 using KPointList = std::vector<KTextPathPoint>;
 using KPointSpan = std::span<const KTextPathPoint>;
@@ -52,5 +55,5 @@ bool IntersectBound(KTextRect& box, const KTextRect& other);
 /// `inner` may touch every edge of `outer` but the bottom one.
 bool ContainsBound(const KTextRect& outer, const KTextRect& inner);
 
-/// The point in whole HWPUNIT, measured from `origin`.
-KTextPathPoint ToHwpUnits(const KTextPathPoint& point, const KTextPathPoint& origin);
+/// The point in whole HWPUNIT, measured from the paragraph, the page or the context's area, as the flags choose.
+KTextPathPoint ToHwpUnits(const KTextPathPoint& point, const KTextLayoutContext& context, WriterFlags flags);

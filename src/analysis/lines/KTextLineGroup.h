@@ -67,6 +67,8 @@ public:
     static const KTextShapeLine* FindDiagonal(unsigned& flags, const KTextLineIndex& lines, const KTextRect& cell);
 
 private:
+    /// The first line stands for them all, and gives its opacity.
+    static void InheritHostObjects(KTextBase& heir, const KTextLineList& lines);
     KTextLinePtr TakeFirstLine();
     std::size_t CountMatchingSegments(const KDashPattern& pattern) const;
     bool HoldsClone(KTextShapeLine& line) const;
