@@ -44,7 +44,8 @@ unsigned GetConnectedEnd(const KTextShapeLine& line, const KTextShapeLine& other
 /// list would pass, it visits only those that have touched a member.
 class GroupCollector {
 public:
-    GroupCollector(KTextLineList& lines, LineGrouping grouping) : m_lines(lines), m_grouping(grouping)
+    GroupCollector(KTextLineList& lines, LineGrouping grouping)
+        : m_lines(lines), m_grouping(grouping), m_isCandidate(lines.size())
     {
         for (std::size_t i = 0; i < lines.size(); ++i)
             for (const KTextRect& box : GetContactBoxes(*lines[i]))
@@ -73,25 +74,31 @@ private:
 
         const auto canJoin = [&](std::size_t other) {
             const KTextLinePtr& line = m_lines[other];
-            return line && member->IsTouching(*line) &&
+            return !m_isCandidate[other] && line && member->IsTouching(*line) &&
                    (m_grouping == LineGrouping::Touching || group.HasSameStyle(*line));
         };
         for (const KTextRect& box : GetContactBoxes(*member))
-            for (const std::size_t other : m_index.Find(GetSurroundings(box), canJoin))
+            for (const std::size_t other : m_index.Find(GetSurroundings(box), canJoin)) {
                 m_candidates.insert(other);
+                m_isCandidate[other] = true;
+            }
     }
 
     /// Past the end of the list the next scan begins.
     std::size_t PopCandidateAfter(std::size_t place)
     {
         const auto next = m_candidates.upper_bound(place);
-        return m_candidates.extract(next == m_candidates.end() ? m_candidates.begin() : next).value();
+        const std::size_t candidate =
+            m_candidates.extract(next == m_candidates.end() ? m_candidates.begin() : next).value();
+        m_isCandidate[candidate] = false;
+        return candidate;
     }
 
     KTextLineList& m_lines;
     LineGrouping m_grouping;
     KTextBoxIndex m_index;
     std::set<std::size_t> m_candidates;
+    std::vector<bool> m_isCandidate; ///< Keeps lines that meet in one point from being entered over and over.
 };
 
 } // namespace
