@@ -135,7 +135,7 @@ TEST_F(Section, GivesARunThatNoParagraphTakesOneOfItsOwn)
 
 TEST_F(Section, FillsGapsWithEmptyParagraphsAndSpacing)
 {
-    Type(62.5F, 58, u"top.", 20);   // Ends at 66 with the default spacing.
+    Type(62.5F, 58, u"top.", 20);  // Ends at 66 with the default spacing.
     Type(50, 114, u"middle.", 35); // 40 points below: two empty paragraphs and 8 points.
     Type(50, 136, u"bottom.", 35); // 6 points below: wider spacing for "middle".
 
@@ -159,8 +159,8 @@ TEST_F(Section, WritesTextInTwoColumnsAsABlockAndClosesIt)
     Type(50, 104, u"left end.", 100);
     Type(50, 130, u"A closing line across both.", 490);
 
-    EXPECT_THAT(Flow(), ElementsAre("A title across both columns.", "left one left two left end.", "right one right two.",
-                                    "A closing line across both."));
+    EXPECT_THAT(Flow(), ElementsAre("A title across both columns.", "left one left two left end.",
+                                    "right one right two.", "A closing line across both."));
     EXPECT_EQ(InSection("hp:p[contains(., 'left one')]//hp:colPr/@colCount"), "2");
     EXPECT_EQ(InSection("hp:p//hp:colPr[@colCount=2]/hp:colSz[1]/@width"), "15269");
     EXPECT_EQ(InSection("sum(hp:p//hp:colPr[@colCount=2]/hp:colSz/@*)"), "32768");

@@ -115,7 +115,8 @@ TEST_F(LayoutObjects, AGroupIsOneContainerWhoseMembersArePlacedFromItsCorner)
 
     const pugi::xml_node written = Write(objects).child("hp:run").child("hp:container");
 
-    EXPECT_EQ(SelectText(written, "concat(@zOrder, ' ', hp:pos/@horzRelTo, ' ', hp:pos/@horzOffset, ' ', hp:pos/@vertOffset)"),
+    EXPECT_EQ(SelectText(written,
+                         "concat(@zOrder, ' ', hp:pos/@horzRelTo, ' ', hp:pos/@horzOffset, ' ', hp:pos/@vertOffset)"),
               "9 PARA 5000 1000");
     EXPECT_EQ(SelectText(written, "hp:pic/hp:offset/@x"), "0");
     EXPECT_EQ(SelectText(written, "hp:rect/hp:pos/@horzOffset"), "2000");

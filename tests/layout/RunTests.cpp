@@ -47,8 +47,8 @@ TEST_F(TextRun, MeasuresItsLineBoxAndLetterSpacing)
 
 TEST_F(TextRun, ItsFirstWordEndsAtABreakOrAfterPunctuation)
 {
-    const std::pair<std::u16string_view, float> cases[] = {
-        {u"ab cde", 10}, {u"a,b(c", 15}, {u"ab,cde", 15}, {u"abcdef", 30}, {u" abc", 20}, {u",abc", 20}};
+    const std::pair<std::u16string_view, float> cases[] = {{u"ab cde", 10}, {u"a,b(c", 15}, {u"ab,cde", 15},
+                                                           {u"abcdef", 30}, {u" abc", 20},  {u",abc", 20}};
     for (const auto& [text, width] : cases)
         EXPECT_FLOAT_EQ(MakeRun(100, 100, text)->GetFirstWordWidth(), width);
 }
@@ -63,8 +63,8 @@ TEST_F(TextRun, MergesWithItsNeighbourByTheGapBetweenThem)
         std::u16string result;
     };
     const Case cases[] = {
-        {u"ab", 0.3F, 1, 0, u"abcd"}, {u"ab", 2.4F, 0, 0, u"ab cd"}, {u"ab", 7, 0, 0, u"ab cd"},
-        {u"ab", 8, 0, 0, u"ab"},      {u"a,", 7, 0, 0, u"a,"},       {u"ab", 0, 1.25F, 0, u"ab"},
+        {u"ab", 0.3F, 1, 0, u"abcd"},   {u"ab", 2.4F, 0, 0, u"ab cd"}, {u"ab", 7, 0, 0, u"ab cd"},
+        {u"ab", 8, 0, 0, u"ab"},        {u"a,", 7, 0, 0, u"a,"},       {u"ab", 0, 1.25F, 0, u"ab"},
         {u"ab", 2.8F, 0, 0xFF, u"ab "}, {u"ab", 4, 0, 0xFF, u"ab"},    {u"ab", 1.9F, 0, 0xFF, u"ab"},
     };
     for (const auto& [first, gap, drop, color, result] : cases) {
@@ -137,7 +137,8 @@ TEST_F(TextRun, TellsUnderlinesFromStrikeouts)
                                               Case{100, 99, 0}, Case{100, 102.8F, 0}, Case{102, 101.5F, 0}})
         EXPECT_EQ(run->GetDecoration(KTextShapeLine({left, y, 0}, {120, y, 0}, {})), decoration) << y;
 
-    EXPECT_EQ(MakeRun(100, 100, u"x", {.size = 0})->GetDecoration(KTextShapeLine({90, 100.5F, 0}, {120, 100.5F, 0}, {})), 0);
+    EXPECT_EQ(
+        MakeRun(100, 100, u"x", {.size = 0})->GetDecoration(KTextShapeLine({90, 100.5F, 0}, {120, 100.5F, 0}, {})), 0);
 }
 
 } // namespace

@@ -37,5 +37,5 @@ KTextObjectPtr TextFixture::MakeShape(float left, float top, float width, float 
                                                  {left + width, top + height, HVD_POINT_LINE},
                                                  {left, top + height, HVD_POINT_LINE},
                                                  {left, top, HVD_POINT_LINE | HVD_POINT_CLOSE}};
-    return std::make_unique<KTextPath>(corners, false, CHwpxLineStyle{0xDDDDDD, 0, LineType::None});
+    return std::make_unique<KTextPath>(corners, PathPaint::Fill, CHwpxLineStyle{0xDDDDDD, 0, LineType::None});
 }
