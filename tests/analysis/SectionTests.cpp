@@ -95,15 +95,16 @@ TEST_F(Section, JoinsOnlyLinesThatContinueOneAnother)
     }
 }
 
-TEST_F(Section, EndsAParagraphWhereThePitchChangesOrTheNextWordWouldHaveFitted)
+TEST_F(Section, EndsAParagraphWhereTheNextWordWouldHaveFittedOrTheGapsChange)
 {
     Type(50, 100, u"aa aa");
-    Type(50, 112, u"bb bb");
-    Type(50, 140, u"cc cc");
-    Type(50, 168, u"short", 50);
-    Type(50, 196, u"d ddddd");
+    Type(50, 112, u"short", 50);
+    Type(50, 124, u"b bbbbb");
+    Type(50, 136, u"cc cc");
+    Type(50, 148, u"dd dd");
+    Type(50, 176, u"ee ee");
 
-    EXPECT_THAT(Flow(), ElementsAre("aa aa bb bb", "cc cc short", "d ddddd"));
+    EXPECT_THAT(Flow(), ElementsAre("aa aa short", "b bbbbb cc cc", "dd dd ee ee"));
 }
 
 TEST_F(Section, KeepsEveryLineOfAJoinedParagraph)
@@ -157,7 +158,7 @@ TEST_F(Section, WritesTextInTwoColumnsAsABlockAndClosesIt)
         Type(310, baseline, right, 230);
     }
     Type(50, 104, u"left end.", 100);
-    Type(50, 130, u"A closing line across both.", 490);
+    Type(50, 120, u"A closing line across both.", 490);
 
     EXPECT_THAT(Flow(), ElementsAre("A title across both columns.", "left one left two left end.",
                                     "right one right two.", "A closing line across both."));
