@@ -28,6 +28,15 @@ constexpr float kMinSideMargin = 10;
 /// The room that stays below the lowest paragraph.
 constexpr float kBottomReserve = 16;
 
+/// False when it is fixed already.
+bool MakeFixed(KTextBase& object)
+{
+    if (object.IsFixed())
+        return false;
+    object.layoutMode = KTextLayoutMode::FixedBehind;
+    return true;
+}
+
 } // namespace
 
 struct KTextPage::OverlapSearch {
@@ -77,11 +86,12 @@ KTextObjectList KTextPage::TakeObjectsInReadingOrder()
 void KTextPage::MakeOverlappingObjectsAsFixed(const KTextObjectList& list)
 {
     OverlapSearch search(list);
+    std::vector<KTextBase*> unweighed;
     for (std::size_t place = 0; place < list.size(); ++place) {
         if (search.overlapCount < kMaxWeighedOverlaps)
             CompareOverlappingObject(search, place);
         else if (search.index.FindFirst(list[place]->GetBox(), OverlapSearch::Overlapping(*list[place])))
-            AddUniqueObject(search, place);
+            unweighed.push_back(list[place].get());
     }
     if (search.overlapped.empty())
         return;
@@ -89,6 +99,8 @@ void KTextPage::MakeOverlappingObjectsAsFixed(const KTextObjectList& list)
     int fixedCount = 0;
     for (KTextBase* object : search.overlapped)
         fixedCount += FindMostOverlapped(*object);
+    for (KTextBase* object : unweighed)
+        fixedCount += MakeFixed(*object);
     WriteLog("KTextPage::MakeOverlappingObjectsAsFixed", FormatLog<256>("Total %d objects are overlapped", fixedCount));
 
     // From here on objects are merged and deleted.
@@ -127,11 +139,7 @@ void KTextPage::AddUniqueObject(OverlapSearch& search, std::size_t place)
 
 bool KTextPage::FindMostOverlapped(KTextBase& object)
 {
-    KTextBase& most = object.GetMostOverlapped();
-    if (most.IsFixed())
-        return false;
-    most.layoutMode = KTextLayoutMode::FixedBehind;
-    return true;
+    return MakeFixed(object.GetMostOverlapped());
 }
 
 void KTextPage::DistributeObjects(KTextObjectList objects)
