@@ -233,9 +233,11 @@ void KTextPath::ConvertObject(CHwpxDocument& document, pugi::xml_node node, KTex
     context.textBoxOffsetX = left - context.left;
     context.textBoxOffsetY = top - context.top;
 
-    if (FindFigureEnd(hwpPoints) == hwpPoints.size()) {
-        document.InsertPolygon(node, ToPolygon(hwpPoints), GetFill(), outline, GetPlacement(flags, context.groupLevel),
-                               {GetInnerSection(), &context});
+    // Only a single polygon can hold text. A move at the very end starts no figure that is worth losing it for.
+    const KPointSpan firstFigure = KPointSpan(hwpPoints).first(FindFigureEnd(hwpPoints));
+    if (firstFigure.size() == hwpPoints.size() || (GetInnerSection() && !HasSeveralFigures())) {
+        document.InsertPolygon(node, ToPolygon(firstFigure), GetFill(), outline,
+                               GetPlacement(flags, context.groupLevel), {GetInnerSection(), &context});
     } else if (context.groupLevel > 0) {
         context.lastElementCount = ConvertFigures(document, node, context.groupLevel, flags, hwpPoints, {}) - 1;
     } else {

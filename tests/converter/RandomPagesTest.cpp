@@ -366,4 +366,12 @@ TEST_F(RandomPages, GiveASoundPackageWithEachCharacterExactlyOnce)
     }
 }
 
+TEST_F(RandomPages, KeepTheTextOnAShapeThatEndsWithAMove)
+{
+    ScriptedPage& page = host.AddPage();
+    page.Path({{100, 100}, {300, 100}, {300, 200}, {100, 200}, {100, 100, HVD_POINT_MOVE}}, {.filled = true});
+    page.Text(150, 150, u"inside");
+    EXPECT_THAT(Convert().Paragraphs(), testing::ElementsAre("inside"));
+}
+
 } // namespace
