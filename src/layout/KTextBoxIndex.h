@@ -14,7 +14,7 @@
 /// is not a number touches every other: the index may offer too much, but never too little.
 class KTextBoxIndex {
 public:
-    /// Is asked in no particular order, and perhaps more than once for a number. It must not change the index.
+    /// Is asked in no particular order, at most once for each box. It must not change the index.
     using Filter = std::function<bool(std::size_t number)>;
 
     /// A number may be given several boxes, for instance when its object has grown.

@@ -109,6 +109,23 @@ TEST_F(PagePlacing, WritesNestedShapesOnceInWhateverOrderTheyWerePainted)
     EXPECT_EQ(SelectText(section, "concat(count(//hp:polygon), count(//hp:line), count(//hp:pic))"), "411");
 }
 
+TEST_F(PagePlacing, NestsShapesNoDeeperThanAReaderFollows)
+{
+    constexpr int kCount = 200;
+    for (int i = 0; i < kCount; ++i) {
+        const float inset = static_cast<float>(i) / 2;
+        Fill(Box(50 + inset, 50 + inset, 550 - inset, 300 - inset), i);
+        Fill(i == 0 ? Box(50, 400, 550, 700) : Box(100, 450, 500, 650), i);
+    }
+    Text(200, 175, u"core");
+    PreProcess();
+    const pugi::xml_node section = Write();
+
+    EXPECT_THAT(ParagraphTexts(section), ElementsAre("core"));
+    EXPECT_THAT(SelectAll(section, "//hp:polygon"), SizeIs(2 * kCount));
+    EXPECT_THAT(SelectAll(section, "//hp:polygon[count(ancestor::*) > 240]"), IsEmpty());
+}
+
 TEST_F(PagePlacing, AttachesLinesToTheGroupThatTheyAreNear)
 {
     Fill(Box(100, 100, 160, 160));

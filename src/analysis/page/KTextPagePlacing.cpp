@@ -18,6 +18,32 @@ constexpr float kContainerInset = 0.5F;
 constexpr float kMinCrossedSize = 5;
 /// A line joins a group that is nearer than this.
 constexpr float kAttachDistance = 5;
+/// Shapes within shapes are laid out and written by recursion, and XML parsers limit the depth of elements.
+constexpr int kMaxNesting = 32;
+
+/// Tells how deeply a shape could end up nested, from where all the shapes lay before any was moved.
+class KNestingGauge {
+public:
+    explicit KNestingGauge(const KTextObjectList& shapes)
+    {
+        for (const KTextObjectPtr& shape : shapes) {
+            m_index.Add(m_boxes.size(), shape->GetBox());
+            m_boxes.push_back(shape->GetBox());
+        }
+    }
+
+    bool IsTooDeep(const KTextBase& shape) const
+    {
+        const KTextRect box = shape.GetBox();
+        int level = 0;
+        const auto isOneTooMany = [&](std::size_t i) { return m_boxes[i].Contains(box) && ++level > kMaxNesting; };
+        return m_index.FindFirst(GetTopLeftCorner(shape), isOneTooMany).has_value();
+    }
+
+private:
+    std::vector<KTextRect> m_boxes;
+    KTextBoxIndex m_index;
+};
 
 /// Gives an object, or null, back to a list of the class that it is known to have.
 template <typename Object>
@@ -72,6 +98,7 @@ std::vector<KTextBase*> FindNear(KListIndex<Object>& index, const KTextBase& obj
 struct KTextPage::ContainerSearch {
     ObjectIndex shapes;
     KListIndex<KTextTable> tables;
+    KNestingGauge nesting;
     KOwnedList<KTextRun> refusedPieces{};
 };
 
@@ -86,7 +113,7 @@ void KTextPage::MoveObjectsIntoContainers()
 template <typename Object>
 void KTextPage::MoveListOnTheShapeOrTable(KOwnedList<Object>& list)
 {
-    ContainerSearch search{{m_shapes, GetObjectBox}, {m_tables, GetObjectBox}};
+    ContainerSearch search{{m_shapes, GetObjectBox}, {m_tables, GetObjectBox}, KNestingGauge(m_shapes)};
     for (auto& entry : list) {
         KTextObjectPtr object = std::move(entry);
         if (!MoveTextOnTheShapeOrTable(object, search))
@@ -98,6 +125,8 @@ void KTextPage::MoveListOnTheShapeOrTable(KOwnedList<Object>& list)
 
 bool KTextPage::MoveTextOnTheShapeOrTable(KTextObjectPtr& object, ContainerSearch& search)
 {
+    if (object->CanContain() && search.nesting.IsTooDeep(*object))
+        return false;
     KTextBase* const shape = FindInnermostContainer(FindEnclosing(search.shapes, *object), nullptr, *object);
     if (KTextBase* container = FindInnermostContainer(FindEnclosing(search.tables, *object), shape, *object))
         return MoveInto(*container, object);
