@@ -149,6 +149,19 @@ TEST_F(Section, FillsGapsWithEmptyParagraphsAndSpacing)
     EXPECT_EQ(InSection("count(hp:p/hp:run[not(hp:t)])"), "0");
 }
 
+TEST_F(Section, AParagraphThatOnlyAnchorsARuleTakesNoRoom)
+{
+    Type(50, 58, u"above.", 30);
+    Offer(body, MakeShape(50, 62, 200, 1));
+    Type(50, 72, u"below.", 30);
+
+    Flow();
+
+    EXPECT_EQ(Format("above", "hh:lineSpacing/@value"), "140");
+    const std::string anchor = InSection("hp:p[2][.//hp:polygon]/@paraPrIDRef");
+    EXPECT_EQ(InHeader(fmt::format("//hh:paraPr[@id={}]/hh:lineSpacing/@value", anchor)), "0");
+}
+
 TEST_F(Section, WritesTextInTwoColumnsAsABlockAndClosesIt)
 {
     Type(50, 58, u"A title across both columns.", 490);

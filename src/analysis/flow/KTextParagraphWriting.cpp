@@ -58,6 +58,9 @@ void KTextParagraph::Layout(KTextLayoutContext& context)
 {
     alignment = HorzAlign::Left;
     leftIndent = RoundToInteger(left - context.left);
+    // The section leaves no room for a paragraph that only anchors fixed objects, so it must take none.
+    if (IsFixed())
+        lineSpacing = 0;
     context.lineCount = lines.empty() ? 1 : 0;
     if (lines.empty())
         context.offsetY += kEmptyHeight;

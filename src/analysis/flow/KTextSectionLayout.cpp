@@ -35,6 +35,14 @@ float SkipFlowTables(float position, std::span<const KTextBase* const> flowTable
     return position;
 }
 
+/// The last child that can grow or shrink by that much. A fixed one has no height to give up.
+KTextParaBase* FindReceiver(const KTextParaList& children, float leftover)
+{
+    const auto receiver = std::find_if(children.rbegin(), children.rend(),
+                                       [&](const auto& child) { return leftover > 0 || !child->IsFixed(); });
+    return receiver != children.rend() ? receiver->get() : nullptr;
+}
+
 } // namespace
 
 void KTextSection::Layout(KTextLayoutContext& context)
@@ -122,10 +130,11 @@ float KTextSection::FillGapAbove(KTextParaBase& child, KTextLayoutContext& conte
     }
 
     const float leftover = child.top - position;
-    if (children.empty() || std::abs(leftover) <= kNegligibleGap)
+    KTextParaBase* receiver = std::abs(leftover) > kNegligibleGap ? FindReceiver(children, leftover) : nullptr;
+    if (!receiver)
         return position;
-    children.back()->SetAfterParagraphMargin(leftover);
-    WriteLog(kLayoutOrigin, FormatText("Para(%d) : AfterParagraphMargin=%.2f", children.back()->id, leftover));
+    receiver->SetAfterParagraphMargin(leftover);
+    WriteLog(kLayoutOrigin, FormatText("Para(%d) : AfterParagraphMargin=%.2f", receiver->id, leftover));
     return child.top;
 }
 
