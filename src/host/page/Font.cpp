@@ -1,0 +1,129 @@
+#include "host/page/Font.h"
+
+#include "host/page/Geometry.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <ranges>
+#include <span>
+#include <vector>
+
+namespace halvo {
+namespace {
+
+constexpr float kUnitsPerEm = 1000;
+constexpr std::size_t kType3GlyphCount = 256;
+constexpr float kUsualAdvance = 0.5F;
+constexpr float kNarrowestUsualAdvance = 0.2F;
+constexpr float kWidestUsualAdvance = 1.5F;
+/// Fonts declare the reach of their tallest and deepest glyphs, which says little about where their lines lie.
+constexpr float kLeastAscent = 0.8F;
+constexpr float kMostAscent = 0.85F;
+/// In ems around the origin. The engine answers an endless box for a glyph that it cannot measure.
+constexpr fz_rect kMostInk{-2, -3, 4, 2};
+constexpr std::size_t kMostCachedFonts = 512;
+
+float FindEm(const fz_font& font)
+{
+    if (!font.t3widths)
+        return 1;
+    std::vector<float> advances;
+    for (const float advance : std::span(font.t3widths, kType3GlyphCount))
+        if (advance > 0 && advance < kFarthest)
+            advances.push_back(advance);
+    if (advances.empty())
+        return 1;
+    std::ranges::sort(advances);
+    const float median = advances[advances.size() / 2];
+    return median >= kNarrowestUsualAdvance && median <= kWidestUsualAdvance ? 1 : median / kUsualAdvance;
+}
+
+float FindAscent(fz_font* font)
+{
+    const float above = Call(fz_font_ascender, font);
+    const float below = std::abs(Call(fz_font_descender, font));
+    return above > 0 && below > 0 ? std::clamp(Tame(above / (above + below)), kLeastAscent, kMostAscent) : kLeastAscent;
+}
+
+/// Reads names such as "Aacute", "f_f_i", "uni20AC" and "one.oldstyle".
+std::u32string ReadGlyphName(std::string_view name)
+{
+    std::u32string text;
+    for (const auto piece : name.substr(0, name.find('.')) | std::views::split('_')) {
+        const std::string part(piece.begin(), piece.end());
+        const int character = part.starts_with("uni") ? fz_unicode_from_glyph_name(part.c_str())
+                                                      : fz_unicode_from_glyph_name_strict(part.c_str());
+        if (character <= 0 || character == FZ_REPLACEMENT_CHARACTER)
+            return {};
+        text += static_cast<char32_t>(character);
+    }
+    return text;
+}
+
+} // namespace
+
+Font::Font(fz_font* font)
+    : m_font(FontRef::Share(font)), m_face(font->name), m_em(FindEm(*font)), m_ascent(FindAscent(font))
+{
+    m_face.isBold |= font->flags.is_bold || font->flags.fake_bold;
+    m_face.isItalic |= font->flags.is_italic || font->flags.fake_italic;
+}
+
+const GlyphMetrics& Font::Measure(int glyph)
+{
+    if (const auto known = m_metrics.find(glyph); known != m_metrics.end())
+        return known->second;
+
+    // The widths that the PDF declares are the ones by which the glyphs were placed.
+    const bool isDeclared = m_font->width_table && glyph < m_font->width_count && m_font->width_table[glyph] > 0;
+    const float advance =
+        isDeclared ? m_font->width_table[glyph] / kUnitsPerEm : Call(fz_advance_glyph, Get(), glyph, 0);
+    const fz_rect ink = Intersect(Tame(Call(fz_bound_glyph, Get(), glyph, fz_identity)),
+                                  fz_transform_rect(kMostInk, fz_scale(m_em, m_em)));
+    const bool isBlank = std::min(Width(ink), Height(ink)) < m_em / kUnitsPerEm;
+    return m_metrics[glyph] = {std::max(0.0F, Tame(advance)), isBlank ? fz_rect{} : ink};
+}
+
+GlyphMetrics Font::MeasureCharacter(char32_t character)
+{
+    // The glyphs of a Type 3 font are not known by character.
+    const int glyph = IsType3() ? 0 : Call(fz_encode_character, Get(), static_cast<int>(character));
+    return glyph > 0 ? Measure(glyph) : GlyphMetrics();
+}
+
+std::u32string Font::RecoverText(int glyph)
+{
+    if (!m_font->ft_face || glyph == 0)
+        return {};
+    char name[64] = {};
+    Call(fz_get_glyph_name, Get(), glyph, name, sizeof name);
+    if (std::u32string text = ReadGlyphName(name); !text.empty())
+        return text;
+    // A stand-in's character map says nothing about the glyphs of the font that is missing.
+    const char32_t character = m_font->flags.ft_substitute ? 0 : FindInCharacterMap(glyph);
+    return character ? std::u32string(1, character) : std::u32string();
+}
+
+char32_t Font::FindInCharacterMap(int glyph)
+{
+    const auto face = static_cast<FT_Face>(m_font->ft_face);
+    if (m_characters.empty() && face->charmap && face->charmap->encoding == FT_ENCODING_UNICODE) {
+        FT_UInt index = 0;
+        for (FT_ULong code = FT_Get_First_Char(face, &index); index != 0 && code <= U'\U0010FFFF';
+             code = FT_Get_Next_Char(face, code, &index))
+            m_characters.try_emplace(static_cast<int>(index), static_cast<char32_t>(code));
+    }
+    return m_characters[glyph];
+}
+
+const std::shared_ptr<Font>& FontCache::Find(fz_font* font)
+{
+    if (const auto known = m_fonts.find(font); known != m_fonts.end())
+        return known->second;
+    if (m_fonts.size() >= kMostCachedFonts)
+        m_fonts.clear();
+    return m_fonts.emplace(font, std::make_shared<Font>(font)).first->second;
+}
+
+} // namespace halvo

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "host/page/Glyph.h"
+
+#include <vector>
+
+namespace halvo {
+
+/// Leaves one glyph for each character that a reader sees. Of a glyph that is painted several times, for boldness, a
+/// shadow or an outline, one stays; an accent joins the letter on which it sits.
+void MendGlyphs(std::vector<Glyph>& glyphs);
+
+} // namespace halvo

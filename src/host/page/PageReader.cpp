@@ -1,0 +1,167 @@
+#include "host/page/PageReader.h"
+
+#include "host/engine/Budget.h"
+#include "host/page/Device.h"
+#include "host/page/DrawingSimplifier.h"
+#include "host/page/FillMender.h"
+#include "host/page/GlyphMender.h"
+#include "host/page/PageRecorder.h"
+#include "host/page/RuleJoiner.h"
+#include "host/page/TextBuilder.h"
+
+namespace halvo {
+namespace {
+
+/// A larger page is scaled down to this many points.
+constexpr float kLongestSide = 200'000;
+constexpr float kShortestSide = 1;
+// The plug-in compares every object with every other, and loads the page again for each that it renders.
+constexpr std::size_t kMostDrawings = 25'000;
+constexpr std::size_t kMostTexts = 40'000;
+constexpr std::size_t kMostRenderings = 500;
+
+using PageRef = Ref<fz_page, fz_keep_page, fz_drop_page>;
+using ProcessorRef = Ref<pdf_processor, pdf_keep_processor, pdf_drop_processor>;
+using ColorSpacesRef = Ref<fz_default_colorspaces, fz_keep_default_colorspaces, fz_drop_default_colorspaces>;
+
+bool IsWebLink(const Annotation& annotation)
+{
+    return annotation.dictionary["Subtype"].ToName() == "Link" && annotation.dictionary["A"]["S"].ToName() == "URI";
+}
+
+bool MayPaint(const Annotation& annotation)
+{
+    return annotation.dictionary["Subtype"].ToName() != "Link";
+}
+
+bool NeedsRendering(const PageObject& object)
+{
+    const Shape* shape = object.As<Shape>();
+    return !object.clip.IsUnlimited() || object.As<Artwork>() || (shape && shape->path.HasSeveralFigures());
+}
+
+void Append(PageObjects& objects, PageObjects more)
+{
+    std::ranges::move(more, std::back_inserter(objects));
+}
+
+/// More drawings than anyone could edit become one picture.
+void GatherCrowd(PageObjects& drawings, const fz_rect& page)
+{
+    const auto renderings = static_cast<std::size_t>(std::ranges::count_if(drawings, NeedsRendering));
+    if (drawings.size() <= kMostDrawings && renderings <= kMostRenderings)
+        return;
+    std::ranges::stable_sort(drawings, {}, &PageObject::order);
+    const auto crowd = std::ranges::stable_partition(drawings, [&](const PageObject& object) {
+        return drawings.size() <= kMostDrawings && !NeedsRendering(object);
+    });
+    PageObject picture = MakeArtwork({std::make_move_iterator(crowd.begin()), std::make_move_iterator(crowd.end())});
+    picture.box = Intersect(picture.box, page);
+    drawings.erase(crowd.begin(), crowd.end());
+    drawings.push_back(std::move(picture));
+}
+
+PageObjects Present(Painting painting, const BoxIndex& links, const fz_rect& page)
+{
+    Drawings drawings = SimplifyDrawings(std::move(painting.drawings), page);
+    JoinRules(drawings.rules, page);
+    const RuleIndex rules(drawings.rules, page);
+    PageObjects objects = std::move(drawings.others);
+    MendFills(objects, rules, page);
+    Append(objects, DrawRules(drawings.rules));
+    GatherCrowd(objects, page);
+
+    MendGlyphs(painting.glyphs);
+    const std::vector<Stretch> stretches = FindStretches(painting.glyphs, rules, links);
+    if (stretches.size() > kMostTexts)
+        throw BudgetSpent();
+    Append(objects, BuildTexts(stretches, rules, page));
+
+    std::ranges::stable_sort(objects, {}, &PageObject::order);
+    return objects;
+}
+
+} // namespace
+
+PageReader::PageReader(pdf_document* document, int index, PdfObject page)
+    : m_document(document), m_index(index), m_page(std::move(page))
+{
+    fz_rect cropBox;
+    fz_matrix toEngine;
+    Call(pdf_page_obj_transform, m_page.Get(), &cropBox, &toEngine);
+    const fz_rect upright = fz_transform_rect(cropBox, toEngine);
+    if (!std::isfinite(Width(upright)) || !std::isfinite(Height(upright)))
+        throw EngineError("the page has no size");
+
+    const float scale = kLongestSide / std::max({Width(upright), Height(upright), kLongestSide});
+    m_box = {0, 0, std::max(Width(upright) * scale, kShortestSide), std::max(Height(upright) * scale, kShortestSide)};
+    m_fromEngine = {scale, 0, 0, -scale, 0, m_box.y1};
+    m_toPage = fz_concat(toEngine, m_fromEngine);
+}
+
+PageContent PageReader::Read(FontCache& fonts) const
+{
+    PageContent content{.box = m_box, .annotations = ReadAnnotations()};
+    PageRecorder recorder(m_box, fonts);
+    const auto record = [&](auto run) {
+        try {
+            const Device device(recorder);
+            (this->*run)(device.Get());
+            Call(fz_close_device, device.Get());
+        } catch (const EngineError&) {
+            content.isDamaged = true;
+        }
+        Budget::Check();
+        recorder.Unwind();
+    };
+    const unsigned complaintsBefore = CountEngineComplaints();
+    record(&PageReader::RunContents);
+    const bool hasComplained = CountEngineComplaints() != complaintsBefore;
+    if (std::ranges::any_of(content.annotations, MayPaint))
+        record(&PageReader::RunAppearances);
+
+    BoxIndex links(m_box);
+    for (const Annotation& annotation : content.annotations)
+        if (IsWebLink(annotation))
+            links.Add(annotation.box);
+    content.objects = Present(recorder.Finish(), links, m_box);
+    // The engine complains about much that does no harm.
+    content.isDamaged |= Budget::Cookie()->errors > 0 || (hasComplained && content.objects.empty());
+    return content;
+}
+
+std::vector<Annotation> PageReader::ReadAnnotations() const
+{
+    std::vector<Annotation> annotations;
+    const PdfObject list = m_page["Annots"];
+    for (int i = 0; i < list.GetLength(); ++i)
+        if (const PdfObject entry = list.At(i); entry.IsDictionary())
+            annotations.push_back({entry, Tame(fz_transform_rect(entry["Rect"].ToRect(), m_toPage))});
+    return annotations;
+}
+
+// Loading the engine's own page would resolve the target of every link, which takes longer than the contents do.
+void PageReader::RunContents(fz_device* device) const
+{
+    const PdfObject resources = m_page.Inherit(PDF_NAME(Resources));
+    const ColorSpacesRef standardSpaces(Call(fz_new_default_colorspaces));
+    const ColorSpacesRef spaces(Call(pdf_update_default_colorspaces, standardSpaces.Get(), resources.Get()));
+    const ProcessorRef processor(
+        Call(pdf_new_run_processor, device, m_toPage, "View", nullptr, spaces.Get(), Budget::Cookie()));
+    Call(pdf_process_contents, processor.Get(), m_document, resources.Get(), m_page["Contents"].Get(),
+         Budget::Cookie());
+    Call(pdf_close_processor, processor.Get());
+}
+
+void PageReader::RunAppearances(fz_device* device) const
+{
+    pdf_page* page = Call(pdf_load_page, m_document, m_index);
+    const PageRef owner(&page->super);
+    // In a broken page tree the engine may count differently.
+    if (Call(pdf_to_num, page->obj) != m_page.GetObjectNumber())
+        return;
+    Call(pdf_run_page_annots, page, device, m_fromEngine, Budget::Cookie());
+    Call(pdf_run_page_widgets, page, device, m_fromEngine, Budget::Cookie());
+}
+
+} // namespace halvo

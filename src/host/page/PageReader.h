@@ -1,0 +1,44 @@
+#pragma once
+
+#include "host/engine/PdfObject.h"
+#include "host/page/PageObject.h"
+
+#include <vector>
+
+namespace halvo {
+
+struct Annotation {
+    PdfObject dictionary;
+    fz_rect box{};
+};
+
+/// A page in the form in which the plug-in gets it.
+struct PageContent {
+    fz_rect box{}; ///< Starts at the origin.
+    PageObjects objects{};
+    std::vector<Annotation> annotations{};
+    bool isDamaged = false; ///< The page holds more than could be read.
+};
+
+/// Reads one page. Works within the living Budget, and throws BudgetSpent and EngineError.
+class PageReader {
+public:
+    PageReader(pdf_document* document, int index, PdfObject page);
+
+    const fz_rect& GetBox() const { return m_box; }
+    PageContent Read(FontCache& fonts) const;
+
+private:
+    std::vector<Annotation> ReadAnnotations() const;
+    void RunContents(fz_device* device) const;
+    void RunAppearances(fz_device* device) const;
+
+    pdf_document* m_document;
+    int m_index;
+    PdfObject m_page;
+    fz_rect m_box{};
+    fz_matrix m_fromEngine{}; ///< From the engine's upright page, whose y runs downward.
+    fz_matrix m_toPage{};     ///< From the PDF's own space.
+};
+
+} // namespace halvo
