@@ -30,6 +30,18 @@ std::optional<ColorRef> ReadColor(HVDColorState colors, bool stroked)
     return HVDColorIsPattern(fill) ? std::nullopt : std::optional(GetColorRef(fill));
 }
 
+/// The host is asked for these as for the rest of the pen and the fill, but no layout object has a place for them.
+void ReadUnusedStyle(HVDPageObject object, bool stroked)
+{
+    HVDPathObjectGetFillMode(object);
+    if (!stroked)
+        return;
+    const HVDGraphState state = HVDPageObjectGetGraphState(object);
+    HVDGraphStateGetMiterLimit(state);
+    HVDGraphStateGetLineCap(state);
+    HVDGraphStateGetDashCount(state);
+}
+
 float ReadPenWidth(HVDPageObject object, const HVDMatrix& matrix)
 {
     const float width = HVDGraphStateGetLineWidth(HVDPageObjectGetGraphState(object));
@@ -49,6 +61,7 @@ std::string DescribePath(std::size_t pointCount, bool stroked, const CHwpxLineSt
 void CPDFToHWPXConverter::ConvertPathObject(HVDPageObject object)
 {
     const bool stroked = HVDPathObjectIsStroke(object);
+    ReadUnusedStyle(object, stroked);
     const std::optional<ColorRef> color = ReadColor(HVDPageObjectGetColorState(object), stroked);
     if (!color)
         return;

@@ -96,7 +96,6 @@ bool PngWriter::WritePixels(const ImageView& image)
     // libpng's default, which tries every filter on every row and searches for long matches, is several times slower.
     png_set_filter(m_png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_set_compression_level(m_png, Z_BEST_SPEED);
-    png_set_compression_strategy(m_png, Z_RLE);
     png_set_bgr(m_png);
     for (int y = 0; y < image.height; ++y)
         png_write_row(m_png, image.GetRow(y));

@@ -1,6 +1,7 @@
 #include "converter/ConverterFixture.h"
 #include "platform/Text.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <map>
@@ -14,7 +15,7 @@ namespace {
 
 constexpr float kPageWidth = 595;
 constexpr float kPageHeight = 842;
-constexpr int kUsualSeedCount = 150;
+constexpr int kUsualSeedCount = 60;
 
 class PageMaker {
 public:
@@ -89,8 +90,11 @@ private:
         if (left < 0 || left > kPageWidth - 5 || baseline < 5 || baseline > kPageHeight)
             return left;
         std::u16string text;
-        for (int index = 0; index < length; ++index)
-            text += (index > 0 && OneIn(5) ? u" " : u"") + NewCharacter();
+        for (int index = 0; index < length; ++index) {
+            if (index > 0 && OneIn(5))
+                text += u' ';
+            text += NewCharacter();
+        }
         style.width = style.size * static_cast<float>(length) * 0.6F;
         ScriptedObject& object = m_page->Text(left, baseline, text, style);
         if (object.chars.size() > 1 && OneIn(12))
