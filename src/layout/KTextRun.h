@@ -31,6 +31,7 @@ enum FontPart : unsigned {
 class KTextRun : public KTextBase {
 public:
     static constexpr KTextObjectType kType = KTextObjectType::Text;
+    static constexpr int kNoFontId = -1;
 
     KTextRun() = default;
     KTextRun(float left, float top, float width, float height, float baseline, std::u16string text,
@@ -59,10 +60,9 @@ public:
     std::u16string GetFaceName() const { return GetFontName(textState); }
     /// 0 when the fonts agree in every FontPart of the mask.
     static int CompareFont(unsigned mask, HVDTextState a, HVDTextState b);
-    /// Runs with different links are of different format.
     bool HasSameFormat(const KTextRun& other, unsigned mask) const;
     bool IsSameText(const KTextRun& other) const;
-    /// Settles the bold and italic attributes and answers the run's font id; -1 without a text state.
+    /// Settles the bold and italic attributes and answers the run's font id; kNoFontId without a text state.
     int ReadyFontID(CHwpxDocument& document);
     float GetFontSize() const;
     float GetCharHeight() const;
@@ -111,6 +111,8 @@ protected:
     KTextObjectPtr CloneLeaf() const override { return Clone(); }
 
 private:
+    static constexpr float kPercent = 100;
+
     void CopyContent(const KTextRun& other);
     float GetScriptShift() const;
     float GetSpaceWidth() const;

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kNoFontId = -1;
 constexpr std::size_t kLongestFaceName = 63;
 constexpr std::array kBoldSuffixes = {u"Bold", u"Heavy", u"Semibold"};
 constexpr float kSteepestUprightSlant = 0.26F;
@@ -89,8 +88,7 @@ int KTextRun::CompareFont(unsigned mask, HVDTextState a, HVDTextState b)
 
 bool KTextRun::HasSameFormat(const KTextRun& other, unsigned mask) const
 {
-    return color == other.color && attributes == other.attributes && url == other.url &&
-           CompareFont(mask, textState, other.textState) == 0;
+    return color == other.color && attributes == other.attributes && CompareFont(mask, textState, other.textState) == 0;
 }
 
 bool KTextRun::IsSameText(const KTextRun& other) const

@@ -87,7 +87,8 @@ MergeResult KTextRun::Merge(const KTextBase& other, MergeMode mode)
 
     const float space = GetSpaceWidth();
     const float gap = next->left - GetRight();
-    if (!HasSameFormat(*next, FONT_ALL)) {
+    // Joined across the edge of a link, the link would vanish or spread.
+    if (!HasSameFormat(*next, FONT_ALL) || url != next->url) {
         if (gap >= kWordGapBetweenFormats * space && gap < space) {
             AppendSpace();
             width += gap;
@@ -235,7 +236,7 @@ unsigned KTextRun::GetDecoration(const KTextShapeLine& line) const
     if (!IsWithinRange(line.left, line.GetRight(), left, GetRight(), kDecorationSlack) || lineBottom <= lineTop ||
         middle <= lineTop || middle >= lineBottom + kUnderlineOverhang)
         return 0;
-    const float percent = (middle - lineTop) * 100 / (lineBottom - lineTop);
+    const float percent = (middle - lineTop) * kPercent / (lineBottom - lineTop);
     if (percent > kHighestStrikeout && percent < kLowestStrikeout)
         return CHAR_STRIKEOUT;
     if (percent > kHighestUnderline)

@@ -15,7 +15,6 @@ constexpr float kUsualAscentShare = 0.8F;
 /// A superscript is raised, and a subscript lowered, by the font size divided by these.
 constexpr float kSuperscriptDivisor = 3;
 constexpr float kSubscriptDivisor = 10;
-constexpr float kPercent = 100;
 
 constexpr std::u16string_view kWordBreaks = u" ([{'\"/";
 constexpr std::u16string_view kTrailingPunctuation = u".,;:'\")]}?*&%$#@!~`";

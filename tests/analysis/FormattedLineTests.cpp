@@ -101,6 +101,20 @@ TEST_F(FormattedLine, PutsTheCharactersOfAReversedRunInOrder)
     EXPECT_EQ(line.GetText(), u"ab");
 }
 
+TEST_F(FormattedLine, SeesAListMarkerAcrossTheEdgeOfALink)
+{
+    auto number = MakeRun(105, 100, u"1");
+    number->url = u"https://example.org";
+    Offer(line, MakeRun(100, 100, u"["));
+    Offer(line, std::move(number));
+    Offer(line, MakeRun(110, 100, u"] A book"));
+
+    line.MergeRuns({});
+
+    EXPECT_THAT(Texts(), ElementsAre(u"[", u"1", u"] A book"));
+    EXPECT_TRUE(line.IsListItem());
+}
+
 TEST(TextClasses, KnowListMarkersAndSentenceEnds)
 {
     for (const char16_t* text : {u"  - item", u"12. item", u"a. item", u"\u2022x", u"(1)"})
