@@ -107,6 +107,20 @@ TEST_F(Section, EndsAParagraphWhereTheNextWordWouldHaveFittedOrTheGapsChange)
     EXPECT_THAT(Flow(), ElementsAre("aa aa short", "b bbbbb cc cc", "dd dd ee ee"));
 }
 
+TEST_F(Section, PutsBackALineThatCannotBeJoinedAfterAll)
+{
+    // The third line is near enough to a first line, which may be indented, but not to a second.
+    Type(50, 100, u"first line");
+    Type(50, 112, u"second line");
+    Type(100, 124, u"third line", 100);
+
+    body.RegroupParagraphs();
+
+    ASSERT_EQ(body.children.size(), 2);
+    EXPECT_EQ(body.children.back()->GetText(), u"third line");
+    EXPECT_THAT(sandbox.Log(), HasSubstr("(x)"));
+}
+
 TEST_F(Section, KeepsEveryLineOfAJoinedParagraph)
 {
     KTextParagraph first;
@@ -149,6 +163,23 @@ TEST_F(Section, FillsGapsWithEmptyParagraphsAndSpacing)
     EXPECT_EQ(InSection("count(hp:p/hp:run[not(hp:t)])"), "0");
 }
 
+TEST_F(Section, PutsNoEmptyParagraphAcrossAFlowingTable)
+{
+    // The first paragraph ends at 66 and the second starts at 130.
+    const std::pair<float, std::size_t> cases[] = {{90, 4}, {108, 3}, {120, 2}};
+    for (const auto& [tableBottom, paragraphs] : cases) {
+        body.Clear();
+        Type(50, 58, u"top.", 20);
+        Type(50, 138, u"bottom.", 35);
+        const KTextBase table(KTextRect{50, 68, 200, tableBottom});
+        const KTextBase* const tables[] = {&table};
+
+        body.LayoutSection(context, tables);
+
+        EXPECT_EQ(body.children.size(), paragraphs) << tableBottom;
+    }
+}
+
 TEST_F(Section, AParagraphThatOnlyAnchorsARuleTakesNoRoom)
 {
     Type(50, 58, u"above.", 30);
@@ -180,6 +211,24 @@ TEST_F(Section, WritesTextInTwoColumnsAsABlockAndClosesIt)
     EXPECT_EQ(InSection("sum(hp:p//hp:colPr[@colCount=2]/hp:colSz/@*)"), "32768");
     EXPECT_EQ(InSection("hp:p[contains(., 'right one')]/@columnBreak"), "1");
     EXPECT_EQ(InSection("hp:p[contains(., 'closing')]//hp:colPr/@colCount"), "1");
+}
+
+TEST_F(Section, KeepsInItsColumnALineThatLiesFarBelowTheOneBefore)
+{
+    auto paragraph = std::make_unique<KTextParagraph>();
+    for (const float baseline : {100.F, 120.F, 140.F})
+        Offer(*paragraph, MakeRun(50, baseline, u"left", {.width = 230}));
+    Offer(*paragraph->lines.front(), MakeRun(310, 100, u"upper"));
+    Offer(*paragraph->lines.back(), MakeRun(310, 140, u"lower"));
+    KTextParaList run;
+    run.push_back(std::move(paragraph));
+    KMultiColumn layout;
+    layout.ranges = {{50, 230}, {310, 230}};
+
+    body.SplitIntoColumns(std::move(run), layout, 50, 550);
+
+    ASSERT_EQ(body.children.size(), 1);
+    EXPECT_EQ(body.GetText(), u"left\nleft\nleft\nupper\nlower");
 }
 
 TEST_F(Section, TakesNumbersBeforeTheTextForTabsAndNotForAColumn)

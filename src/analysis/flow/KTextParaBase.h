@@ -15,6 +15,12 @@ public:
     virtual KTextParaType GetParaType() const { return KTextParaType::None; }
     /// Appends every object of every line.
     virtual void CollectObjects(std::vector<KTextBase*>& /*objects*/) const {}
+    std::vector<KTextBase*> GetObjects() const
+    {
+        std::vector<KTextBase*> objects;
+        CollectObjects(objects);
+        return objects;
+    }
     /// Takes the object out of its line and hands it to the caller; null when no line holds it.
     virtual KTextObjectPtr RemoveObject(const KTextBase& /*object*/) { return nullptr; }
     /// Spreads an extra height over the lines, and answers by how much the height really changed.

@@ -10,6 +10,8 @@ namespace {
 
 /// An object starts the next line when its top lies at most this many heights below that of the line's last object.
 constexpr float kFurthestNextLine = 3;
+/// From the third line on, the gap above a line may fall short of the spacing by this much.
+constexpr float kSpacingSlack = 1;
 
 } // namespace
 
@@ -71,7 +73,7 @@ KTextParagraph::LineScore KTextParagraph::ScoreLine(const KTextBase& lastChild, 
         return LineScore::SameLine;
     const float drop = object.top - lastChild.top;
     const bool isRightBelow = lastChild.height <= drop && drop <= kFurthestNextLine * lastChild.height;
-    const bool fitsSpacing = lines.size() < 2 || lineSpacing - (drop - lastChild.height) <= 1;
+    const bool fitsSpacing = lines.size() < 2 || lineSpacing - (drop - lastChild.height) <= kSpacingSlack;
     return isRightBelow && fitsSpacing ? LineScore::NextLine : LineScore::Elsewhere;
 }
 
@@ -79,13 +81,6 @@ KTextFormattedLine& KTextParagraph::AppendLine(std::unique_ptr<KTextFormattedLin
 {
     line->owner = this;
     return *lines.emplace_back(std::move(line));
-}
-
-std::vector<KTextBase*> KTextParagraph::GetObjects() const
-{
-    std::vector<KTextBase*> objects;
-    CollectObjects(objects);
-    return objects;
 }
 
 void KTextParagraph::CollectObjects(std::vector<KTextBase*>& objects) const

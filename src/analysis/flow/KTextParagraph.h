@@ -26,7 +26,6 @@ public:
     // Its objects.
     /// False for an object that belongs neither to one of the lines nor right below them.
     bool AddRun(KTextObjectPtr& object) override;
-    std::vector<KTextBase*> GetObjects() const;
     void CollectObjects(std::vector<KTextBase*>& objects) const override;
     KTextObjectPtr RemoveObject(const KTextBase& object) override;
     /// True when no line is left.

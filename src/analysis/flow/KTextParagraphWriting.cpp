@@ -203,7 +203,7 @@ void KTextParagraph::ConvertObjects(CHwpxDocument& document, pugi::xml_node elem
 
 void KTextParagraph::FormatSectionRun(CHwpxDocument& document, pugi::xml_node run) const
 {
-    int fontId = -1;
+    int fontId = KTextRun::kNoFontId;
     for (const auto& line : lines)
         fontId = GetFirstFontID(document, *line, fontId);
     if (const int charPrId = document.GetCharPrIDRef(fontId); charPrId > 0)

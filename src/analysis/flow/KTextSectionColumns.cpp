@@ -96,10 +96,8 @@ bool KTextSection::CheckColumnOverlapping(const KTextParaList& run, const KMulti
     std::vector<std::size_t> charCounts(layout.ranges.size());
     bool spansColumns = false;
     for (const auto& paragraph : run) {
-        std::vector<KTextBase*> objects;
-        paragraph->CollectObjects(objects);
         std::set<std::size_t> used;
-        for (const KTextBase* object : objects) {
+        for (const KTextBase* object : paragraph->GetObjects()) {
             const auto column = layout.FindColumn(object->left, object->GetRight());
             if (!column)
                 continue;

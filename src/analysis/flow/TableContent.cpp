@@ -22,13 +22,6 @@ struct Sides {
     const KTextBase* lastRight = nullptr;
 };
 
-std::vector<KTextBase*> GetObjects(const KTextSection& section)
-{
-    std::vector<KTextBase*> objects;
-    section.CollectObjects(objects);
-    return objects;
-}
-
 bool StartsRightOf(const KTextBase& object, float boundary)
 {
     return object.left > boundary - kPositionTolerance;
@@ -39,7 +32,7 @@ std::optional<Sides> FindSides(const KTextSection& section, float boundary)
 {
     std::vector<const KTextBase*> onLeft;
     std::vector<const KTextBase*> onRight;
-    for (const KTextBase* object : GetObjects(section)) {
+    for (const KTextBase* object : section.GetObjects()) {
         if (object->GetRight() < boundary + kPositionTolerance) {
             onLeft.push_back(object);
             continue;
@@ -124,7 +117,7 @@ bool KTextCell::TakeBackgroundFrom(KTextCell& source, const KTextBase& object)
 void KTextCell::TakeObjectsFrom(KTextCell& source)
 {
     KTextSection& section = *source.GetInnerSection();
-    for (const KTextBase* object : GetObjects(section)) {
+    for (const KTextBase* object : section.GetObjects()) {
         if (!StartsRightOf(*object, left) || !Accepts(*object))
             continue;
         KTextObjectPtr taken = section.RemoveObject(*object);
