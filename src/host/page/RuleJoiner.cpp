@@ -102,6 +102,9 @@ float CountDashes(const Rule& rule)
 
 void DrawPiece(PageObjects& objects, const Rule& rule, float from, float to, const Pen& pen)
 {
+    // The plug-in finds where lines cross only when they run rightward and downward.
+    if (rule.isVertical)
+        std::swap(from, to);
     const PageObject model{.content = {}, .paint = rule.paint, .order = rule.order};
     objects.push_back(model.WithShape({Path::Line(rule.At(from), rule.At(to)), pen}));
 }
