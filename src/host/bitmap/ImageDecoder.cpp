@@ -96,6 +96,24 @@ Bitmap RenderArtwork(const PageObject& object)
     return bitmap;
 }
 
+/// None for a pixel that is not sure to be opaque.
+std::optional<Color> GetColor(const Bitmap& bitmap, int x, int y, const PageObject& object)
+{
+    const std::uint8_t* pixel = bitmap.GetRow(y) + x * bitmap.GetBitsPerPixel() / 8;
+    switch (bitmap.GetBitsPerPixel()) {
+    case 1:
+        if (object.As<Image>()->IsStencil())
+            return *pixel & (0x80 >> x % 8) ? std::optional(object.paint.color) : std::nullopt;
+        return *pixel & (0x80 >> x % 8) ? kPaperColor : Color();
+    case 8:
+        return Color{*pixel, *pixel, *pixel};
+    case 24:
+        return Color{pixel[2], pixel[1], pixel[0]};
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 Bitmap DecodePicture(const PageObject& object)
@@ -123,16 +141,17 @@ std::optional<Color> FindOnlyColor(const PageObject& object)
     const Image& image = *object.As<Image>();
     if (std::int64_t{image.source->w} * image.source->h > kMostPixelsOfOneColor || image.source->mask)
         return std::nullopt;
-    Bitmap bitmap(kMostPixelsOfOneColor, kMostPixelsOfOneColor, 32);
     try {
-        const PageObject opaque{.content = image, .box = object.box, .paint = {object.paint.color}};
-        Render({&opaque}, MapToPixels(object.box, bitmap.GetWidth(), bitmap.GetHeight()), bitmap);
+        const Bitmap bitmap = Decode(image.source.Get());
+        const std::optional<Color> color = GetColor(bitmap, 0, 0, object);
+        for (int y = 0; y < bitmap.GetHeight(); ++y)
+            for (int x = 0; x < bitmap.GetWidth(); ++x)
+                if (GetColor(bitmap, x, y, object) != color)
+                    return std::nullopt;
+        return color;
     } catch (const EngineError&) {
         return std::nullopt;
     }
-    const std::span bytes(bitmap.GetRow(0), bitmap.GetStride() * bitmap.GetHeight());
-    const bool isUniform = bytes[3] == 255 && std::ranges::equal(bytes.subspan(4), bytes.first(bytes.size() - 4));
-    return isUniform ? std::optional(Color{bytes[2], bytes[1], bytes[0]}) : std::nullopt;
 }
 
 } // namespace halvo

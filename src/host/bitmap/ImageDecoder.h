@@ -20,7 +20,8 @@ std::optional<Bitmap> DecodeMask(const PageObject& object);
 /// The pixels of a picture file, such as a PNG.
 Bitmap DecodeFile(std::span<const std::uint8_t> file);
 
-/// The colour of a tiny image that has only one, as rules and shaded cells are sometimes painted. Never fails.
+/// The colour of a tiny image that has only one, as rules and shaded cells are sometimes painted. None for any other,
+/// also one that cannot be decoded.
 std::optional<Color> FindOnlyColor(const PageObject& object);
 
 } // namespace halvo

@@ -1,12 +1,17 @@
 #include "host/page/Device.h"
 
 #include "host/engine/Budget.h"
+#include "host/page/Characters.h"
 #include "host/page/PageRecorder.h"
+#include "platform/Text.h"
 
 #include <span>
 
 namespace halvo {
 namespace {
+
+using ProcessorRef = Ref<pdf_processor, pdf_keep_processor, pdf_drop_processor>;
+using ColorSpacesRef = Ref<fz_default_colorspaces, fz_keep_default_colorspaces, fz_drop_default_colorspaces>;
 
 struct RecordingDevice {
     fz_device base;
@@ -164,7 +169,53 @@ void ConnectLayers(fz_device& device)
     };
 }
 
+/// The interpreter's record has no room for what its hooks must remember, and only one page is read at a time.
+struct {
+    fz_device* device = nullptr;
+    int depth = 0;
+    int actualTextDepth = 0; ///< 0 outside content that has an actual text.
+} marked;
+
+// The interpreter tells a device nothing of the properties of marked content. It also holds glyphs back until their
+// text object ends, which its operator for that can be made to do at any time.
+void ConnectMarkedContent(pdf_processor& processor, fz_device* device)
+{
+    marked = {device};
+    processor.op_BMC = [](fz_context*, pdf_processor*, const char*) { ++marked.depth; };
+    processor.op_BDC = [](fz_context* context, pdf_processor* self, const char*, pdf_obj*, pdf_obj* properties) {
+        ++marked.depth;
+        pdf_obj* const actualText = pdf_dict_gets(context, properties, "ActualText");
+        if (!actualText || marked.actualTextDepth != 0)
+            return;
+        marked.actualTextDepth = marked.depth;
+        self->op_ET(context, self);
+        Record(marked.device, [&](PageRecorder& recorder) {
+            const std::u16string units = platform::ToUtf16(PdfObject(actualText).ToText());
+            recorder.BeginActualText(SpellPlainly(std::u32string(units.begin(), units.end())));
+        });
+    };
+    processor.op_EMC = [](fz_context* context, pdf_processor* self) {
+        if (marked.depth == 0 || marked.depth-- != marked.actualTextDepth)
+            return;
+        marked.actualTextDepth = 0;
+        self->op_ET(context, self);
+        Record(marked.device, [](PageRecorder& recorder) { recorder.EndActualText(); });
+    };
+}
+
 } // namespace
+
+void Device::Run(pdf_document* document, const PdfObject& resources, const PdfObject& contents,
+                 const fz_matrix& toPage) const
+{
+    const ColorSpacesRef standardSpaces(Call(fz_new_default_colorspaces));
+    const ColorSpacesRef spaces(Call(pdf_update_default_colorspaces, standardSpaces.Get(), resources.Get()));
+    const ProcessorRef processor(
+        Call(pdf_new_run_processor, Get(), toPage, "View", nullptr, spaces.Get(), Budget::Cookie()));
+    ConnectMarkedContent(*processor.Get(), Get());
+    Call(pdf_process_contents, processor.Get(), document, resources.Get(), contents.Get(), Budget::Cookie());
+    Call(pdf_close_processor, processor.Get());
+}
 
 Device::Device(PageRecorder& recorder) : m_device(Call(fz_new_device_of_size, sizeof(RecordingDevice)))
 {

@@ -49,8 +49,30 @@ std::vector<fz_rect> GetFrameSides(const fz_rect& outer, const fz_rect& inner)
 {
     return {{outer.x0, outer.y0, outer.x1, inner.y0},
             {outer.x0, inner.y1, outer.x1, outer.y1},
-            {outer.x0, outer.y0, inner.x0, outer.y1},
-            {inner.x1, outer.y0, outer.x1, outer.y1}};
+            {outer.x0, inner.y0, inner.x0, inner.y1},
+            {inner.x1, inner.y0, outer.x1, inner.y1}};
+}
+
+/// What shows of a rectangle that is filled through a clip with a rectangular hole, as the margins of a shaded cell
+/// are. Nothing for any other object.
+std::vector<fz_rect> GetMargins(const PageObject& object)
+{
+    const Shape* shape = object.As<Shape>();
+    const Clip clip = object.clip.ReducedTo(object.box);
+    if (!shape || shape->pattern || !shape->path.AsRectangle() || !clip.GetMasks().empty() ||
+        clip.GetOutlines().size() != 1)
+        return {};
+    const ClipOutline& outline = *clip.GetOutlines().front();
+    const std::vector<Path> figures = outline.path.GetFigures();
+    if (figures.size() != 2 ||
+        !std::ranges::all_of(figures, [](const Path& figure) { return figure.AsRectangle().has_value(); }))
+        return {};
+    const auto [inner, outer] = std::ranges::minmax({figures[0].GetBounds(), figures[1].GetBounds()}, {}, Area);
+    const fz_rect shown = Intersect(object.box, clip.GetBox());
+    const bool hasHole = outline.isEvenOdd || figures[0].GetSignedArea() * figures[1].GetSignedArea() < 0;
+    if (!hasHole || !Contains(Grow(outer, kUprightTolerance), shown) || !Touches(inner, shown))
+        return {};
+    return GetFrameSides(shown, Intersect(inner, shown));
 }
 
 class Simplifier {
@@ -66,6 +88,8 @@ public:
                 AddStroke(object, std::move(figure));
         else if (shape && !shape->pattern && isPlain)
             AddFill(std::move(object));
+        else if (const std::vector<fz_rect> margins = GetMargins(object); !margins.empty())
+            AddMargins(object, margins);
         else if (object.As<Image>() && isPlain)
             AddImage(std::move(object));
         else
@@ -187,6 +211,13 @@ private:
         return Contains(outer, inner) && std::ranges::all_of(sides, IsThin) ? sides : std::vector<fz_rect>();
     }
 
+    void AddMargins(const PageObject& object, const std::vector<fz_rect>& margins)
+    {
+        for (const fz_rect& margin : margins)
+            if (Area(margin) > 0)
+                m_drawings.others.push_back(object.WithShape({Path::Rectangle(margin)}));
+    }
+
     void AddFilledBox(const PageObject& object, const fz_rect& whole)
     {
         const fz_rect box = Intersect(whole, object.clip.GetBox());
@@ -222,10 +253,10 @@ private:
         const float cap = pen.cap == FZ_LINECAP_BUTT ? 0 : half;
         for (const fz_rect& segment : segments) {
             const bool isVertical = Height(segment) > Width(segment);
-            const float x = isVertical ? half : cap, y = isVertical ? cap : half;
-            const fz_rect ink{segment.x0 - x, segment.y0 - y, segment.x1 + x, segment.y1 + y};
+            const fz_rect ink = isVertical ? Grow(segment, half, cap) : Grow(segment, cap, half);
             const bool isBand = pen.width > kThickestStrokedRule && pen.dashes.empty() && pen.cap != FZ_LINECAP_ROUND;
-            const fz_rect shown = Intersect(segment, Grow(object.clip.GetBox(), half));
+            const fz_rect& limit = object.clip.GetBox();
+            const fz_rect shown = Intersect(segment, isVertical ? Grow(limit, half, 0) : Grow(limit, 0, half));
             if (isBand)
                 AddFilledBox(object, ink);
             else if (Touches(shown, shown) && (Width(shown) + Height(shown) > 0 || cap > 0))

@@ -179,6 +179,32 @@ std::vector<fz_rect> DivideIntoCells(const fz_rect& whole, const RuleIndex& rule
 
 } // namespace
 
+void RestoreRims(Drawings& drawings, const fz_rect& page)
+{
+    PageObjects& objects = drawings.others;
+    const RuleIndex rules(drawings.rules, page);
+    BoxIndex index(page);
+    for (const PageObject& object : objects)
+        index.Add(object.box);
+
+    std::erase_if(drawings.rules, [&](const Rule& rule) {
+        Rule middle = rule;
+        middle.from = middle.to = (rule.from + rule.to) / 2;
+        const fz_rect across = Grow(middle.GetInkBox(), kSeam / 2);
+        const auto isOwnFill = [&](std::size_t i) {
+            return objects[i].paint == rule.paint && objects[i].AsFilledRectangle();
+        };
+        const auto isBorder = [&](const Rule* other) {
+            return other->isVertical == rule.isVertical && other->paint != rule.paint;
+        };
+        if (std::ranges::none_of(index.Find(across), isOwnFill) || std::ranges::none_of(rules.Find(across), isBorder))
+            return false;
+        objects.push_back(rule.WithShape({Path::Rectangle(rule.GetInkBox())}));
+        return true;
+    });
+    std::ranges::stable_sort(objects, {}, &PageObject::order);
+}
+
 void MendFills(PageObjects& objects, const RuleIndex& rules, const fz_rect& page)
 {
     RemoveUnseenFills(objects, page);

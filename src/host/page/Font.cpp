@@ -22,6 +22,7 @@ constexpr float kLeastAscent = 0.8F;
 constexpr float kMostAscent = 0.85F;
 /// In ems around the origin. The engine answers an endless box for a glyph that it cannot measure.
 constexpr fz_rect kMostInk{-2, -3, 4, 2};
+constexpr fz_rect kUsualInk{-0.5F, -0.5F, 1.5F, 1.1F};
 constexpr std::size_t kMostCachedFonts = 512;
 
 float FindEm(const fz_font& font)
@@ -79,10 +80,29 @@ const GlyphMetrics& Font::Measure(int glyph)
     const bool isDeclared = m_font->width_table && glyph < m_font->width_count && m_font->width_table[glyph] > 0;
     const float advance =
         isDeclared ? m_font->width_table[glyph] / kUnitsPerEm : Call(fz_advance_glyph, Get(), glyph, 0);
-    const fz_rect ink = Intersect(Tame(Call(fz_bound_glyph, Get(), glyph, fz_identity)),
-                                  fz_transform_rect(kMostInk, fz_scale(m_em, m_em)));
-    const bool isBlank = std::min(Width(ink), Height(ink)) < m_em / kUnitsPerEm;
-    return m_metrics[glyph] = {std::max(0.0F, Tame(advance)), isBlank ? fz_rect{} : ink};
+    return m_metrics[glyph] = {std::max(0.0F, Tame(advance)), FindInk(glyph), ReadName(glyph)};
+}
+
+fz_rect Font::FindInk(int glyph) const
+{
+    fz_rect ink = Call(fz_bound_glyph, Get(), glyph, fz_identity);
+    // For some fonts that is the box around all their glyphs.
+    if (m_font->ft_face && (!m_font->use_glyph_bbox || !Contains(kUsualInk, ink))) {
+        const PathRef outline(Call(fz_outline_glyph, Get(), glyph, fz_identity));
+        ink = outline.Get() ? Call(fz_bound_path, outline.Get(), nullptr, fz_identity) : fz_rect{};
+    }
+    ink = Intersect(Tame(ink), fz_transform_rect(kMostInk, fz_scale(m_em, m_em)));
+    return std::min(Width(ink), Height(ink)) < m_em / kUnitsPerEm ? fz_rect{} : ink;
+}
+
+std::u32string Font::ReadName(int glyph) const
+{
+    const auto face = static_cast<FT_Face>(m_font->ft_face);
+    if (!face || !FT_HAS_GLYPH_NAMES(face))
+        return {};
+    char name[64] = {};
+    Call(fz_get_glyph_name, Get(), glyph, name, sizeof name);
+    return ReadGlyphName(name);
 }
 
 GlyphMetrics Font::MeasureCharacter(char32_t character)
@@ -96,9 +116,7 @@ std::u32string Font::RecoverText(int glyph)
 {
     if (!m_font->ft_face || glyph == 0)
         return {};
-    char name[64] = {};
-    Call(fz_get_glyph_name, Get(), glyph, name, sizeof name);
-    if (std::u32string text = ReadGlyphName(name); !text.empty())
+    if (const std::u32string& text = Measure(glyph).namedText; !text.empty())
         return text;
     // A stand-in's character map says nothing about the glyphs of the font that is missing.
     const char32_t character = m_font->flags.ft_substitute ? 0 : FindInCharacterMap(glyph);

@@ -12,7 +12,8 @@ namespace halvo {
 /// In glyph space, where a font of size 1 is drawn.
 struct GlyphMetrics {
     float advance = 0;
-    fz_rect ink{}; ///< Has no area for a blank glyph.
+    fz_rect ink{};              ///< Has no area for a blank glyph.
+    std::u32string namedText{}; ///< What the glyph's name stands for, if anything.
 };
 
 /// A font of the document. What it learns about a glyph, it remembers.
@@ -35,6 +36,8 @@ public:
     std::u32string RecoverText(int glyph);
 
 private:
+    fz_rect FindInk(int glyph) const;
+    std::u32string ReadName(int glyph) const;
     char32_t FindInCharacterMap(int glyph);
 
     FontRef m_font;

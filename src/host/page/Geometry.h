@@ -41,9 +41,14 @@ inline fz_rect BoxOf(fz_point a, fz_point b)
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
+inline fz_rect Grow(const fz_rect& box, float x, float y)
+{
+    return {box.x0 - x, box.y0 - y, box.x1 + x, box.y1 + y};
+}
+
 inline fz_rect Grow(const fz_rect& box, float margin)
 {
-    return {box.x0 - margin, box.y0 - margin, box.x1 + margin, box.y1 + margin};
+    return Grow(box, margin, margin);
 }
 
 inline fz_rect Unite(const fz_rect& a, const fz_rect& b)

@@ -107,6 +107,28 @@ void JoinAccents(std::vector<Glyph>& glyphs)
 
 } // namespace
 
+void Respell(std::span<Glyph> glyphs, const std::u32string& text)
+{
+    if (text.size() == glyphs.size()) {
+        for (std::size_t i = 0; i < glyphs.size(); ++i)
+            glyphs[i].text.assign(1, text[i]);
+        return;
+    }
+    // The text of several lines cannot be shared out among them, so they keep their own if they have one.
+    Glyph& first = glyphs.front();
+    const auto isInLine = [&](const Glyph& glyph) { return IsNear(glyph.baseline, first.baseline, first.size / 2); };
+    if (!std::ranges::all_of(glyphs, isInLine) && !first.text.empty())
+        return;
+    for (Glyph& glyph : glyphs) {
+        if (isInLine(glyph)) {
+            first.start = std::min(first.start, glyph.start);
+            first.end = std::max(first.end, glyph.end);
+        }
+        glyph.text.clear();
+    }
+    first.text = text;
+}
+
 void MendGlyphs(std::vector<Glyph>& glyphs)
 {
     for (const auto mend : {RemoveCopies, JoinAccents}) {

@@ -89,7 +89,10 @@ private:
 
     Glyph Spell(Glyph glyph, std::u32string_view declared) const
     {
-        glyph.text = SpellPlainly(declared);
+        // Of a ligature that is known by its name alone, the engine reads only the first letter.
+        const std::u32string& named = m_font->Measure(glyph.placed.id).namedText;
+        glyph.text =
+            SpellPlainly(named.size() > 1 && declared.size() == 1 && named.starts_with(declared) ? named : declared);
         if (glyph.text.empty())
             glyph.text = SpellPlainly(m_font->RecoverText(glyph.placed.id));
         if ((glyph.text.empty() || declared == U"\u00AD") && Area(glyph.ink) <= 0)

@@ -21,8 +21,6 @@ constexpr std::size_t kMostTexts = 40'000;
 constexpr std::size_t kMostRenderings = 500;
 
 using PageRef = Ref<fz_page, fz_keep_page, fz_drop_page>;
-using ProcessorRef = Ref<pdf_processor, pdf_keep_processor, pdf_drop_processor>;
-using ColorSpacesRef = Ref<fz_default_colorspaces, fz_keep_default_colorspaces, fz_drop_default_colorspaces>;
 
 bool IsWebLink(const Annotation& annotation)
 {
@@ -64,6 +62,7 @@ void GatherCrowd(PageObjects& drawings, const fz_rect& page)
 PageObjects Present(Painting painting, const BoxIndex& links, const fz_rect& page)
 {
     Drawings drawings = SimplifyDrawings(std::move(painting.drawings), page);
+    RestoreRims(drawings, page);
     JoinRules(drawings.rules, page);
     const RuleIndex rules(drawings.rules, page);
     PageObjects objects = std::move(drawings.others);
@@ -106,7 +105,7 @@ PageContent PageReader::Read(FontCache& fonts) const
     const auto record = [&](auto run) {
         try {
             const Device device(recorder);
-            (this->*run)(device.Get());
+            (this->*run)(device);
             Call(fz_close_device, device.Get());
         } catch (const EngineError&) {
             content.isDamaged = true;
@@ -141,27 +140,20 @@ std::vector<Annotation> PageReader::ReadAnnotations() const
 }
 
 // Loading the engine's own page would resolve the target of every link, which takes longer than the contents do.
-void PageReader::RunContents(fz_device* device) const
+void PageReader::RunContents(const Device& device) const
 {
-    const PdfObject resources = m_page.Inherit(PDF_NAME(Resources));
-    const ColorSpacesRef standardSpaces(Call(fz_new_default_colorspaces));
-    const ColorSpacesRef spaces(Call(pdf_update_default_colorspaces, standardSpaces.Get(), resources.Get()));
-    const ProcessorRef processor(
-        Call(pdf_new_run_processor, device, m_toPage, "View", nullptr, spaces.Get(), Budget::Cookie()));
-    Call(pdf_process_contents, processor.Get(), m_document, resources.Get(), m_page["Contents"].Get(),
-         Budget::Cookie());
-    Call(pdf_close_processor, processor.Get());
+    device.Run(m_document, m_page.Inherit(PDF_NAME(Resources)), m_page["Contents"], m_toPage);
 }
 
-void PageReader::RunAppearances(fz_device* device) const
+void PageReader::RunAppearances(const Device& device) const
 {
     pdf_page* page = Call(pdf_load_page, m_document, m_index);
     const PageRef owner(&page->super);
     // In a broken page tree the engine may count differently.
     if (Call(pdf_to_num, page->obj) != m_page.GetObjectNumber())
         return;
-    Call(pdf_run_page_annots, page, device, m_fromEngine, Budget::Cookie());
-    Call(pdf_run_page_widgets, page, device, m_fromEngine, Budget::Cookie());
+    Call(pdf_run_page_annots, page, device.Get(), m_fromEngine, Budget::Cookie());
+    Call(pdf_run_page_widgets, page, device.Get(), m_fromEngine, Budget::Cookie());
 }
 
 } // namespace halvo

@@ -7,6 +7,8 @@
 
 namespace halvo {
 
+class Device;
+
 struct Annotation {
     PdfObject dictionary;
     fz_rect box{};
@@ -30,8 +32,8 @@ public:
 
 private:
     std::vector<Annotation> ReadAnnotations() const;
-    void RunContents(fz_device* device) const;
-    void RunAppearances(fz_device* device) const;
+    void RunContents(const Device& device) const;
+    void RunAppearances(const Device& device) const;
 
     pdf_document* m_document;
     int m_index;

@@ -2,6 +2,7 @@
 
 #include "host/bitmap/Renderer.h"
 #include "host/engine/Budget.h"
+#include "host/page/GlyphMender.h"
 #include "host/page/GlyphReader.h"
 
 namespace halvo {
@@ -114,7 +115,8 @@ void PageRecorder::AddText(const fz_text& text, const fz_matrix& toPage, const P
 
 void PageRecorder::AddGlyph(Glyph glyph)
 {
-    if (glyph.text.empty() || m_layers.size() > 1 || !ShowsEnough(GetClip(), GetBody(glyph))) {
+    if ((glyph.text.empty() && m_actualText.empty()) || m_layers.size() > 1 ||
+        !ShowsEnough(GetClip(), GetBody(glyph))) {
         AddGlyphDrawing(glyph);
         return;
     }
@@ -141,6 +143,24 @@ void PageRecorder::AddGlyphDrawing(const Glyph& glyph)
         Absorb(objects[count - 1], objects.back()))
         objects.pop_back();
     m_orderOfLastGlyphDrawing = objects.back().order;
+}
+
+void PageRecorder::BeginActualText(std::u32string text)
+{
+    m_actualText = std::move(text);
+    m_firstActualGlyph = m_glyphs.size();
+}
+
+void PageRecorder::EndActualText()
+{
+    const std::u32string text = std::exchange(m_actualText, {});
+    if (text.empty() || m_firstActualGlyph == m_glyphs.size())
+        return;
+    Charge(text.size() * sizeof(TextItem));
+    const std::span glyphs = std::span(m_glyphs).subspan(m_firstActualGlyph);
+    Respell(glyphs, text);
+    const auto textless = std::ranges::remove_if(glyphs, [](const Glyph& glyph) { return glyph.text.empty(); });
+    m_glyphs.resize(m_glyphs.size() - textless.size());
 }
 
 PageRecorder::ClipState& PageRecorder::PushClipState()
@@ -236,6 +256,7 @@ void PageRecorder::EndTile()
 
 void PageRecorder::Unwind()
 {
+    EndActualText();
     m_layers.resize(1);
     GetLayer().clips.resize(1);
     GetLayer().opacities.resize(1);

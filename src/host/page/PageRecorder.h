@@ -32,6 +32,10 @@ public:
     void AddImage(Image image, const Paint& paint);
     void AddShading(Shading shading, const Paint& paint);
 
+    /// The glyphs from here to EndActualText stand for `text`, whatever their fonts say.
+    void BeginActualText(std::u32string text);
+    void EndActualText();
+
     void PushClip(Shape shape);
     void PushImageClip(Image image);
     /// The text is taken as text, and stands for whatever is painted through it.
@@ -79,6 +83,8 @@ private:
     FontCache& m_fonts;
     std::vector<Layer> m_layers;
     std::vector<Glyph> m_glyphs;
+    std::u32string m_actualText;
+    std::size_t m_firstActualGlyph = 0;
     std::size_t m_order = 0;
     std::size_t m_orderOfLastGlyphDrawing = 0;
     std::size_t m_cost = 0;

@@ -9,6 +9,11 @@ fz_rect Rule::GetInkBox() const
                       : fz_rect{from, position - half, to, position + half};
 }
 
+PageObject Rule::WithShape(Shape shape) const
+{
+    return PageObject{.content = {}, .paint = paint, .order = order}.WithShape(std::move(shape));
+}
+
 RuleIndex::RuleIndex(std::vector<Rule> rules, const fz_rect& page) : m_rules(std::move(rules)), m_index(page)
 {
     for (const Rule& rule : m_rules)

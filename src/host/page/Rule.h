@@ -20,6 +20,8 @@ struct Rule {
     float GetLength() const { return to - from; }
     fz_point At(float along) const { return isVertical ? fz_point{position, along} : fz_point{along, position}; }
     fz_rect GetInkBox() const;
+    /// An object with this rule's paint and order.
+    PageObject WithShape(Shape shape) const;
 };
 
 /// The rules of a page, found by place.

@@ -105,8 +105,7 @@ void DrawPiece(PageObjects& objects, const Rule& rule, float from, float to, con
     // The plug-in finds where lines cross only when they run rightward and downward.
     if (rule.isVertical)
         std::swap(from, to);
-    const PageObject model{.content = {}, .paint = rule.paint, .order = rule.order};
-    objects.push_back(model.WithShape({Path::Line(rule.At(from), rule.At(to)), pen}));
+    objects.push_back(rule.WithShape({Path::Line(rule.At(from), rule.At(to)), pen}));
 }
 
 /// The first and the last dash reach the ends of the rule, where it meets others.

@@ -5,14 +5,16 @@
 namespace halvo {
 namespace {
 
-// In ems. A box holds the ink, and at least the height of small letters.
-constexpr float kLeastHeight = 0.5F;
+// In ems. A box holds the ink, and at least the height of capitals.
+constexpr float kLeastHeight = 0.7F;
 constexpr float kSameLineTolerance = 0.55F;
 /// A wider gap may be a gutter, and is not filled by its space.
 constexpr float kWidestSpace = 0.8F;
+/// Into a gap between half of this and this, the plug-in puts a space of its own.
+constexpr float kPlugInSpace = 0.4F;
 
-/// The width of a space that must not fill its gap.
-constexpr float kTokenSpace = 1;
+/// How far a space may stick out of a link or an underline.
+constexpr float kMostOverhang = 1.8F;
 /// Rounding must not leave a gap without both a tab and a space.
 constexpr float kWidestSpacedGap = kTabGap + 0.1F;
 constexpr float kNarrowestText = 0.1F;
@@ -160,6 +162,14 @@ std::optional<float> FindGapBefore(const PageObject& object, const PageObjects& 
     return gap;
 }
 
+float GetSpaceWidth(const Stretch& stretch, float gap)
+{
+    const float size = stretch.glyphs.front().size;
+    if (!stretch.isFenced)
+        return gap <= kWidestSpace * size ? gap : 0;
+    return gap < kPlugInSpace * size ? std::min(gap, kMostOverhang) : 0;
+}
+
 bool IsRuleBefore(const PageObject& object, float gap, const RuleIndex& rules)
 {
     const float y = Centre(object.box).y;
@@ -183,8 +193,7 @@ PageObjects BuildTexts(const std::vector<Stretch>& stretches, const RuleIndex& r
         const bool startsWord = gap && (*gap >= stretch.wordGap || stretch.followsSpace || !first.IsUpright());
         if (!startsWord || IsRuleBefore(objects[i], *gap, rules))
             continue;
-        const bool fillsGap = !stretch.isFenced && *gap <= kWidestSpace * first.size;
-        PrependSpace(objects[i], std::clamp(*gap, 0.0F, fillsGap ? kWidestSpacedGap : kTokenSpace));
+        PrependSpace(objects[i], GetSpaceWidth(stretch, std::max(*gap, 0.0F)));
     }
     return objects;
 }
