@@ -40,16 +40,32 @@ TEST(HostDocument, EndsInTimeHoweverManyPagesAreEndless)
 
 TEST(HostDocument, KeepsWhatAPagePaintsBesidesItsErrors)
 {
-    for (const char* fault :
-         {"/Missing Do ", "/X Do ", "Q Q Q 1 2 nonsense ", "q /Pattern cs /P scn 0 0 99 99 re f Q "}) {
-        OpenedPdf pdf(
-            {.pages = {fault + kWord},
-             .resources = "/XObject << /X 3 0 R >> /Pattern << /P 4 0 R >>",
-             .objects = {Form("/X Do"), Stream("/PatternType 1 /PaintType 1 /BBox [0 0 8 8] /XStep 8 /YStep 8 "
-                                               "/Resources << /Pattern << /P 4 0 R >> >>",
-                                               "/Pattern cs /P scn 0 0 99 99 re f")}});
+    for (const char* fault : {"/Missing Do ", "/X Do ", "Q Q Q 1 2 nonsense "}) {
+        OpenedPdf pdf({.pages = {fault + kWord}, .resources = "/XObject << /X 3 0 R >>", .objects = {Form("/X Do")}});
         EXPECT_THAT(pdf.Texts(), ElementsAre("word")) << fault;
     }
+}
+
+TEST(HostDocument, SurvivesAPatternAndAGlyphThatPaintThemselves)
+{
+    const std::string pattern = "/Pattern cs /P scn 0 0 99 99 re f";
+    const std::string glyph = "BT /T 10 Tf (a) Tj ET";
+    OpenedPdf pdf({.pages = {pattern, glyph, kWord},
+                   .resources = "/Pattern << /P 3 0 R >>",
+                   .fonts = "/T 4 0 R",
+                   .objects = {Stream("/PatternType 1 /PaintType 1 /BBox [0 0 8 8] /XStep 8 /YStep 8 "
+                                      "/Resources << /Pattern << /P 3 0 R >> >>",
+                                      pattern),
+                               "<< /Type /Font /Subtype /Type3 /FontMatrix [1 0 0 1 0 0] /FirstChar 97 /LastChar 97 "
+                               "/Widths [1] /CharProcs << /a 5 0 R >> /Encoding << /Differences [97 /a] >> "
+                               "/Resources << /Font << /T 4 0 R >> >> >>",
+                               Stream("", "1 0 d0 " + glyph)}},
+                  kShortLimits);
+
+    pdf.Objects(0);
+    pdf.Objects(1);
+    EXPECT_THAT(pdf.Texts(2), ElementsAre("word"));
+    EXPECT_THAT(pdf.troubles, testing::Contains(testing::Key(1)));
 }
 
 TEST(HostDocument, WarnsOfAPageThatCannotBeRead)

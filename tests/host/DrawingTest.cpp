@@ -63,7 +63,7 @@ TEST(HostDrawings, GivesFillsAsTheEyeSeesThem)
         {"with a rim at a rule",
          "10 10 40 38 re f 10 48 40 2 re f 1 0 0 rg 10 50 40 1 re f",
          {"fill 10 10 50 50", "line 10 50.5 50 50.5 w1"}},
-        {"with a hole", "10 10 50 50 re 20 20 30 30 re f*", {"fill 10 10 60 60"}},
+        {"with a hole", "10 10 50 50 re 20 20 m 50 20 l 20 50 l f*", {"fill 10 10 60 60"}},
         {"filled and stroked", "0.5 g 10 10 40 20 re B", {"fill 10 10 50 30", "stroke 10 10 50 30 w1"}},
     });
 

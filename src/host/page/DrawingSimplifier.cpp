@@ -44,35 +44,43 @@ std::vector<fz_rect> GetUprightSegments(const Path& figure)
     return segments;
 }
 
-/// The sides of a frame that is painted as a rectangle with a rectangular hole.
-std::vector<fz_rect> GetFrameSides(const fz_rect& outer, const fz_rect& inner)
+/// The sides of a frame that is painted as a rectangle with a rectangular hole; none for other rectangles.
+std::vector<fz_rect> GetFrameSides(const std::vector<fz_rect>& boxes)
 {
+    if (boxes.size() != 2)
+        return {};
+    const auto [inner, outer] = std::ranges::minmax(boxes, {}, Area);
+    if (!Contains(Grow(outer, kUprightTolerance), inner))
+        return {};
     return {{outer.x0, outer.y0, outer.x1, inner.y0},
             {outer.x0, inner.y1, outer.x1, outer.y1},
             {outer.x0, inner.y0, inner.x0, inner.y1},
             {inner.x1, inner.y0, outer.x1, inner.y1}};
 }
 
-/// What shows of a rectangle that is filled through a clip with a rectangular hole, as the margins of a shaded cell
-/// are. Nothing for any other object.
-std::vector<fz_rect> GetMargins(const PageObject& object)
+/// The rectangles that together cover what a filled path does; none when it takes more than rectangles.
+std::vector<fz_rect> GetFilledBoxes(const Path& path, bool isEvenOdd)
 {
-    const Shape* shape = object.As<Shape>();
-    const Clip clip = object.clip.ReducedTo(object.box);
-    if (!shape || shape->pattern || !shape->path.AsRectangle() || !clip.GetMasks().empty() ||
-        clip.GetOutlines().size() != 1)
-        return {};
-    const ClipOutline& outline = *clip.GetOutlines().front();
-    const std::vector<Path> figures = outline.path.GetFigures();
-    if (figures.size() != 2 ||
-        !std::ranges::all_of(figures, [](const Path& figure) { return figure.AsRectangle().has_value(); }))
-        return {};
-    const auto [inner, outer] = std::ranges::minmax({figures[0].GetBounds(), figures[1].GetBounds()}, {}, Area);
-    const fz_rect shown = Intersect(object.box, clip.GetBox());
-    const bool hasHole = outline.isEvenOdd || figures[0].GetSignedArea() * figures[1].GetSignedArea() < 0;
-    if (!hasHole || !Contains(Grow(outer, kUprightTolerance), shown) || !Touches(inner, shown))
-        return {};
-    return GetFrameSides(shown, Intersect(inner, shown));
+    std::vector<fz_rect> boxes;
+    std::vector<bool> isClockwise;
+    for (const Path& figure : path.GetFigures()) {
+        const std::optional<fz_rect> box = GetFilledBox(figure);
+        if (!box)
+            return {};
+        boxes.push_back(*box);
+        isClockwise.push_back(figure.GetSignedArea() < 0);
+    }
+    if (boxes.size() == 1)
+        return boxes;
+
+    BoxIndex index(path.GetBounds());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (const std::size_t other : index.Find(boxes[i]))
+            if ((isEvenOdd || isClockwise[i] != isClockwise[other]) && !IsThin(Intersect(boxes[i], boxes[other])))
+                return GetFrameSides(boxes);
+        index.Add(boxes[i]);
+    }
+    return boxes;
 }
 
 class Simplifier {
@@ -82,15 +90,18 @@ public:
     void Add(PageObject object)
     {
         const Shape* shape = object.As<Shape>();
-        const bool isPlain = object.clip.ReducedTo(object.GetInkBox()).IsRectangular();
-        if (shape && shape->pen)
+        if (shape && shape->pen) {
             for (Path& figure : shape->path.GetFigures())
                 AddStroke(object, std::move(figure));
-        else if (shape && !shape->pattern && isPlain)
+            return;
+        }
+        const Clip cut = GetCuttingClip(object);
+        const bool isFill = shape && !shape->pattern;
+        if (isFill && cut.IsRectangular())
             AddFill(std::move(object));
-        else if (const std::vector<fz_rect> margins = GetMargins(object); !margins.empty())
-            AddMargins(object, margins);
-        else if (object.As<Image>() && isPlain)
+        else if (isFill)
+            AddClippedFill(std::move(object), cut);
+        else if (object.As<Image>() && cut.IsRectangular())
             AddImage(std::move(object));
         else
             AddWhole(std::move(object));
@@ -169,53 +180,24 @@ private:
 
     void AddFill(PageObject object)
     {
-        const std::vector<fz_rect> boxes = GetFilledBoxes(*object.As<Shape>());
+        const std::vector<fz_rect> boxes = GetFilledBoxes(object.As<Shape>()->path, object.As<Shape>()->isEvenOdd);
         for (const fz_rect& box : boxes)
             AddFilledBox(object, box);
         if (boxes.empty())
             AddWhole(std::move(object));
     }
 
-    /// The rectangles that together paint what the shape paints; none when it takes more than rectangles.
-    std::vector<fz_rect> GetFilledBoxes(const Shape& shape) const
+    /// The margins of a shaded cell are painted as a rectangle seen through a clip of rectangles.
+    void AddClippedFill(PageObject object, const Clip& cut)
     {
-        std::vector<fz_rect> boxes;
-        std::vector<bool> isClockwise;
-        BoxIndex index(m_page);
-        for (const Path& figure : shape.path.GetFigures()) {
-            const std::optional<fz_rect> box = GetFilledBox(figure);
-            if (!box)
-                return {};
-            boxes.push_back(*box);
-            isClockwise.push_back(figure.GetSignedArea() < 0);
-        }
-        if (boxes.size() == 1)
-            return boxes;
-
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            for (const std::size_t other : index.Find(boxes[i]))
-                if ((shape.isEvenOdd || isClockwise[i] != isClockwise[other]) &&
-                    !IsThin(Intersect(boxes[i], boxes[other])))
-                    return GetThinFrame(boxes);
-            index.Add(boxes[i]);
-        }
-        return boxes;
-    }
-
-    static std::vector<fz_rect> GetThinFrame(const std::vector<fz_rect>& boxes)
-    {
-        if (boxes.size() != 2)
-            return {};
-        const auto [inner, outer] = std::ranges::minmax(boxes, {}, Area);
-        const std::vector<fz_rect> sides = GetFrameSides(outer, inner);
-        return Contains(outer, inner) && std::ranges::all_of(sides, IsThin) ? sides : std::vector<fz_rect>();
-    }
-
-    void AddMargins(const PageObject& object, const std::vector<fz_rect>& margins)
-    {
-        for (const fz_rect& margin : margins)
-            if (Area(margin) > 0)
-                m_drawings.others.push_back(object.WithShape({Path::Rectangle(margin)}));
+        std::vector<fz_rect> windows;
+        if (object.As<Shape>()->path.AsRectangle() && cut.GetMasks().empty() && cut.GetOutlines().size() == 1)
+            windows = GetFilledBoxes(cut.GetOutlines().front()->path, cut.GetOutlines().front()->isEvenOdd);
+        for (const fz_rect& window : windows)
+            if (const fz_rect shown = Intersect(Intersect(window, object.box), cut.GetBox()); Area(shown) > 0)
+                m_drawings.others.push_back(object.WithShape({Path::Rectangle(shown)}));
+        if (windows.empty())
+            AddWhole(std::move(object));
     }
 
     void AddFilledBox(const PageObject& object, const fz_rect& whole)
