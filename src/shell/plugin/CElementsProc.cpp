@@ -42,11 +42,13 @@ int CheckCopyPermission(HVDDoc document)
 
 std::optional<std::filesystem::path> AskForTarget(HVDDoc document)
 {
-    return platform::GetDesktop().AskSavePath(
-        {.proposedPath = platform::TextToPath(GetDocumentPath(document)).replace_extension("hwpx"),
-         .defaultExtension = u".hwpx",
-         .filter = u"HWPX Files (*.hwpx)|*.hwpx|",
-         .promptBeforeOverwrite = true});
+    std::filesystem::path source = platform::TextToPath(GetDocumentPath(document));
+    // The converter asks for the PDF again, and only that answer is used.
+    HVDDocGetPDFDoc(document);
+    return platform::GetDesktop().AskSavePath({.proposedPath = source.replace_extension("hwpx"),
+                                               .defaultExtension = u".hwpx",
+                                               .filter = u"HWPX Files (*.hwpx)|*.hwpx|",
+                                               .promptBeforeOverwrite = true});
 }
 
 /// However it ends, the converter's temporary files and then the progress bar are gone.
