@@ -115,14 +115,13 @@ std::optional<fs::path> CBaseConverter::RenderPicture(const RenderRequest& reque
 
 CTemporaryPath CBaseConverter::makeTempFilePath(std::string_view extension)
 {
-    constexpr auto kPrivate = fs::perms::owner_read | fs::perms::owner_write;
     const fs::path folder = platform::GetApplicationDataFolder() / kTemporaryFolderName;
     std::error_code error = platform::CreatePrivateFolder(folder);
 
     // Processes that were started in the same second draw the same random numbers.
     for (int attempt = 0; attempt < kNameAttempts && (!error || error == std::errc::file_exists); ++attempt) {
         fs::path path = folder / MakeTemporaryName(extension);
-        if (platform::File::CreateNew(path, kPrivate).IsOpen())
+        if (platform::File::CreateNew(path, platform::kPrivateFile).IsOpen())
             return CTemporaryPath(std::move(path));
         error = platform::GetLastError();
     }

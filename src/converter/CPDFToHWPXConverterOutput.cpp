@@ -71,7 +71,7 @@ ConvertResult CPDFToHWPXConverter::SaveHwpxFile(const fs::path& workingFile)
 void CPDFToHWPXConverter::ZipFolder(ZipWriter& archive, const fs::path& folder) const
 {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename().string().starts_with('.'))
+        if (IsHiddenFile(entry.path()))
             continue;
         if (entry.is_directory())
             ZipFolder(archive, entry.path());

@@ -75,9 +75,8 @@ KBitmap LoadPicture(HVDBitmap bitmap, std::optional<ColorRef> colorKey)
     std::vector<HVDPaletteEntry> palette = dib.ReadPalette(paletteSize > 0 ? paletteSize : dib.GetPaletteCapacity());
     if (colorKey && !palette.empty()) {
         palette.resize(std::max(palette.size(), kPaintIndex + 1));
-        palette[kPaintIndex] = {.blue = static_cast<std::uint8_t>(*colorKey >> 16),
-                                .green = static_cast<std::uint8_t>(*colorKey >> 8),
-                                .red = static_cast<std::uint8_t>(*colorKey)};
+        const auto [red, green, blue] = SplitColor(*colorKey);
+        palette[kPaintIndex] = {.blue = blue, .green = green, .red = red};
     }
 
     KBitmap picture;

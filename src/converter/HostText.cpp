@@ -7,9 +7,12 @@
 
 namespace {
 
+constexpr char16_t kReplacementCharacter = 0xFFFD;
+constexpr char16_t kNonCharacter = 0xFFFF;
+
 bool IsNoCharacter(char16_t unit)
 {
-    return unit == 0 || unit == 0xFFFD || unit == 0xFFFF;
+    return unit == 0 || unit == kReplacementCharacter || unit == kNonCharacter;
 }
 
 void AppendItemText(HVDWideString item, std::u16string& text, CharacterCounts& counts)

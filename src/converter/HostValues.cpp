@@ -50,7 +50,7 @@ ColorRef GetColorRef(HVDColor color)
     int green = 0;
     int blue = 0;
     HVDColorGetRGB(color, &red, &green, &blue);
-    return (red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16;
+    return MakeColorRef(red, green, blue);
 }
 
 ColorRef GetFillColorRef(HVDPageObject object)

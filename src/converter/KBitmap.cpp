@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::array kDepths{1, 4, 8, 24, 32};
 constexpr int kPixelsPerMetre = 3744;
+constexpr double kTenthMillimetresPerInch = 254;
+constexpr double kTenthMillimetresPerMetre = 10000;
 constexpr std::uint32_t kUncompressed = 0;
 constexpr std::uint32_t kBitFields = 3;
 /// The size of a bitmap's pixels has to fit into its header.
@@ -67,7 +69,7 @@ std::vector<HVDPaletteEntry> MakeDefaultPalette(int bitsPerPixel)
 
 int ToDotsPerInch(int pixelsPerMetre)
 {
-    return TruncateToInt(pixelsPerMetre * 254.0 / 10000 + 0.5);
+    return TruncateToInt(pixelsPerMetre * kTenthMillimetresPerInch / kTenthMillimetresPerMetre + 0.5);
 }
 
 } // namespace
@@ -153,7 +155,7 @@ ColorRef KBitmap::GetPaletteColor(int index) const
     if (static_cast<std::size_t>(index) >= m_image.palette.size())
         return index % 2 == 0 ? kBlack : kWhite;
     const HVDPaletteEntry& entry = m_image.palette[index];
-    return entry.red | entry.green << 8 | entry.blue << 16;
+    return MakeColorRef(entry.red, entry.green, entry.blue);
 }
 
 void KBitmap::FlipVertical()
@@ -207,7 +209,7 @@ bool KBitmap::ConvertToDepth(int bitsPerPixel)
 
 bool KBitmap::ConvertTo32Bit()
 {
-    return HasAlpha() || ConvertToDepth(32);
+    return HasAlpha() || ConvertToDepth(kAlphaDepth);
 }
 
 bool KBitmap::SetAlphaChannel(const KBitmap& mask)
@@ -228,7 +230,7 @@ void KBitmap::CopyAlpha(const KBitmap& mask)
     const int maskDepth = mask.m_image.bitsPerPixel;
     std::array<std::uint8_t, 256> alphas{};
     for (int index = 0; index < 1 << maskDepth; ++index)
-        alphas[index] = static_cast<std::uint8_t>(maskDepth == 8 ? index : mask.GetPaletteColor(index));
+        alphas[index] = maskDepth == 8 ? static_cast<std::uint8_t>(index) : SplitColor(mask.GetPaletteColor(index)).red;
 
     for (int y = 0; y < m_image.height; ++y) {
         const std::uint8_t* maskRow = mask.GetRow(y);

@@ -41,7 +41,7 @@ public:
     void Swap(KBitmap& other) { std::swap(m_image, other.m_image); }
 
     bool IsEmpty() const { return m_image.pixels.empty(); }
-    bool HasAlpha() const { return m_image.bitsPerPixel == 32; }
+    bool HasAlpha() const { return m_image.bitsPerPixel == kAlphaDepth; }
     /// Beyond the palette, black for an even index and white for an odd one.
     ColorRef GetPaletteColor(int index) const;
     void MakeFirstColorTransparent() { m_transparentIndex = 0; }
@@ -61,6 +61,10 @@ public:
     ImageStoreResult StoreToImageFile(const std::filesystem::path& path);
 
 private:
+    /// Bits per pixel of direct colours, without and with an alpha channel.
+    static constexpr int kOpaqueDepth = 24;
+    static constexpr int kAlphaDepth = 32;
+
     struct Image {
         int width = 0;
         int height = 0;

@@ -76,7 +76,8 @@ ImageStoreResult KBitmap::StoreToImageFile(const std::filesystem::path& path)
         return ReportWriteFailure("Create Encoder)", platform::GetLastError());
 
     const platform::ImageFormat format = ChooseFormat(GetImageFileType(path));
-    const auto bytes = StoreImageWithFrameEncoder(format, format == platform::ImageFormat::Jpeg ? 24 : 32);
+    const auto bytes =
+        StoreImageWithFrameEncoder(format, format == platform::ImageFormat::Jpeg ? kOpaqueDepth : kAlphaDepth);
     if (!bytes)
         return ImageStoreResult::NotEncoded;
     if (const std::error_code error = file.Write(*bytes))

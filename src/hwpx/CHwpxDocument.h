@@ -113,7 +113,7 @@ public:
     static void InsertHyperlinkEnd(pugi::xml_node run, int fieldId);
 
 private:
-    struct TextSegment {
+    struct _TextSegment {
         int number = 0;
         std::array<std::u16string, 5> texts;
     };
@@ -138,7 +138,7 @@ private:
     HeaderLists m_lists;
     std::deque<pugi::xml_document> m_sections;
     std::map<std::u16string, std::u16string> m_metadata;
-    std::vector<TextSegment> m_textSegments;
+    std::vector<_TextSegment> m_textSegments;
 
     std::map<CHwpxCharPr, int> m_charPrs; ///< To the font id.
     std::map<int, int> m_charPrIds;       ///< From the font id to the id in the header.

@@ -11,6 +11,17 @@ using ColorRef = std::uint32_t;
 inline constexpr ColorRef kBlack = 0x000000;
 inline constexpr ColorRef kWhite = 0xFFFFFF;
 
+/// A colour taken apart.
+struct ColorChannels {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+};
+
+/// Only the low byte of each value counts.
+ColorRef MakeColorRef(int red, int green, int blue);
+ColorChannels SplitColor(ColorRef color);
+
 /// As "#rrggbb".
 std::string FormatColor(ColorRef color);
 

@@ -11,6 +11,11 @@
 #include <utility>
 
 namespace platform {
+namespace {
+
+constexpr auto kPrivateMode = static_cast<mode_t>(kPrivateFile);
+
+} // namespace
 
 File::File(File&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
 
@@ -37,12 +42,12 @@ File File::CreateNew(const std::filesystem::path& path, std::filesystem::perms p
 
 File File::OpenForWriting(const std::filesystem::path& path)
 {
-    return File(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    return File(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kPrivateMode));
 }
 
 File File::OpenForAppending(const std::filesystem::path& path, std::string_view header)
 {
-    File file(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    File file(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kPrivateMode));
     if (!file.IsOpen())
         return file;
     flock(file.m_descriptor, LOCK_EX);

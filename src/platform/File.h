@@ -8,6 +8,8 @@
 
 namespace platform {
 
+inline constexpr auto kPrivateFile = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+
 /// An open file, closed when it is destroyed. When opening fails the file is not open, and GetLastError says why.
 class File {
 public:

@@ -21,7 +21,6 @@ namespace {
 
 constexpr std::string_view kTemporaryExtension = ".tmp";
 constexpr std::size_t kCopyBlockSize = 1 << 16;
-constexpr auto kPrivateFile = fs::perms::owner_read | fs::perms::owner_write;
 constexpr auto kOrdinaryFile =
     kPrivateFile | fs::perms::group_read | fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
 

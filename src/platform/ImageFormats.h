@@ -14,6 +14,20 @@ EncodedImage EncodeJpeg(const ImageView& image);
 EncodedImage EncodeTiff(const ImageView& image);
 EncodedImage EncodeBmp(const ImageView& image);
 
+/// Takes a library's writer through its steps, and names the first one that fails.
+template <typename Writer>
+EncodedImage RunWriter(const ImageView& image)
+{
+    Writer writer;
+    if (!writer.SetUp())
+        return {.failedStep = EncodeStep::Setup};
+    if (!writer.WriteHeader(image))
+        return {.failedStep = EncodeStep::Header};
+    if (!writer.WritePixels(image))
+        return {.failedStep = EncodeStep::Pixels};
+    return {.bytes = writer.TakeBytes()};
+}
+
 std::uint32_t ToPixelsPerMetre(int dotsPerInch);
 
 } // namespace platform

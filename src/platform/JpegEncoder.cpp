@@ -117,14 +117,7 @@ bool JpegWriter::WritePixels(const ImageView& image)
 
 EncodedImage EncodeJpeg(const ImageView& image)
 {
-    JpegWriter writer;
-    if (!writer.SetUp())
-        return {.failedStep = EncodeStep::Setup};
-    if (!writer.WriteHeader(image))
-        return {.failedStep = EncodeStep::Header};
-    if (!writer.WritePixels(image))
-        return {.failedStep = EncodeStep::Pixels};
-    return {.bytes = writer.TakeBytes()};
+    return RunWriter<JpegWriter>(image);
 }
 
 } // namespace platform

@@ -20,7 +20,7 @@ public:
     PngWriter& operator=(const PngWriter&) = delete;
     ~PngWriter() { png_destroy_write_struct(&m_png, &m_info); }
 
-    bool IsReady() const { return m_info != nullptr; }
+    bool SetUp();
     bool WriteHeader(const ImageView& image);
     bool WritePixels(const ImageView& image);
     std::string TakeBytes() { return std::move(m_bytes); }
@@ -31,8 +31,8 @@ private:
     static void OnFlush(png_structp) {}
     static void OnWrite(png_structp png, png_bytep data, std::size_t size);
 
-    png_structp m_png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
-    png_infop m_info = png_create_info_struct(m_png);
+    png_structp m_png = nullptr;
+    png_infop m_info = nullptr;
     std::string m_bytes;
     bool m_bytesLost = false;
 };
@@ -64,6 +64,13 @@ void PngWriter::OnWrite(png_structp png, png_bytep data, std::size_t size)
     } catch (const std::exception&) {
         writer.m_bytesLost = true;
     }
+}
+
+bool PngWriter::SetUp()
+{
+    m_png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+    m_info = png_create_info_struct(m_png);
+    return m_info != nullptr;
 }
 
 bool PngWriter::WriteHeader(const ImageView& image)
@@ -107,14 +114,7 @@ bool PngWriter::WritePixels(const ImageView& image)
 
 EncodedImage EncodePng(const ImageView& image)
 {
-    PngWriter writer;
-    if (!writer.IsReady())
-        return {.failedStep = EncodeStep::Setup};
-    if (!writer.WriteHeader(image))
-        return {.failedStep = EncodeStep::Header};
-    if (!writer.WritePixels(image))
-        return {.failedStep = EncodeStep::Pixels};
-    return {.bytes = writer.TakeBytes()};
+    return RunWriter<PngWriter>(image);
 }
 
 } // namespace platform

@@ -47,7 +47,7 @@ int CompareContent(platform::File& source, platform::File& destination)
 std::error_code RemoveEntry(const fs::directory_entry& entry)
 {
     std::error_code error;
-    if (entry.path().filename().native().starts_with('.'))
+    if (IsHiddenFile(entry.path()))
         return error;
     if (fs::is_directory(entry.symlink_status(error)))
         return RemoveFolder(entry.path());
@@ -114,6 +114,11 @@ std::optional<std::u16string> FindFileExtension(const fs::path& path)
     const std::u16string name = platform::PathToText(path.filename());
     const std::size_t dot = name.rfind(u'.');
     return dot == std::u16string::npos ? std::nullopt : std::optional(name.substr(dot + 1));
+}
+
+bool IsHiddenFile(const fs::path& path)
+{
+    return path.filename().native().starts_with('.');
 }
 
 bool CreateFolder(const fs::path& folder)

@@ -29,6 +29,9 @@ std::filesystem::path CombinePath(const std::filesystem::path& base, const std::
 /// The text after the last "." of the file's name.
 std::optional<std::u16string> FindFileExtension(const std::filesystem::path& path);
 
+/// Whether the name begins with ".". The walks that pack and remove a folder pass over such a file.
+bool IsHiddenFile(const std::filesystem::path& path);
+
 /// False also when the folder exists already.
 bool CreateFolder(const std::filesystem::path& folder);
 bool CloseFileHandle(platform::File& file);
