@@ -193,6 +193,28 @@ TEST_F(Section, AParagraphThatOnlyAnchorsARuleTakesNoRoom)
     EXPECT_EQ(InHeader(fmt::format("//hh:paraPr[@id={}]/hh:lineSpacing/@value", anchor)), "0");
 }
 
+TEST_F(Section, GivesUpSpacingOnlyWhenItsContentWouldNotFit)
+{
+    // A pitch of 11.6 is written as 120 percent, which makes these lines 720 points high instead of 696.
+    for (int i = 0; i < 60; ++i)
+        Type(50, 58 + static_cast<float>(i) * 11.6F, u"line.");
+    body.RegroupParagraphs();
+    body.LayoutSection(context);
+    body.children.back()->SetAfterParagraphMargin(-4);
+
+    body.height = 721;
+    body.FitIntoHeight();
+    EXPECT_NEAR(body.GetLineSpacing(), 1.2F, 0.001);
+
+    body.height = 690;
+    body.FitIntoHeight();
+    EXPECT_NEAR(body.GetLineSpacing(), 1.15F, 0.001);
+
+    body.height = 100;
+    body.FitIntoHeight();
+    EXPECT_FLOAT_EQ(body.GetLineSpacing(), 1);
+}
+
 TEST_F(Section, WritesTextInTwoColumnsAsABlockAndClosesIt)
 {
     Type(50, 58, u"A title across both columns.", 490);

@@ -33,6 +33,10 @@ public:
     virtual void SetAfterParagraphMargin(float /*points*/) {}
     virtual int GetColumnIndex() const { return 0; }
     virtual int GetColumnCount() const { return 0; }
+    /// The height that a word processor gives it, were only that share of its spacing kept.
+    virtual float GetWrittenHeight(float /*spacingShare*/) const { return 0; }
+    /// Keeps only that share of the room between and after its lines.
+    virtual void ShrinkSpacing(float /*spacingShare*/) {}
 
     float gapToNext = 0; ///< The free height down to the next child of the same section.
     KMultiColumn columns;

@@ -60,6 +60,8 @@ public:
     float AdjustLineSpace(float extra) override;
     void SetBeforeParagraphMargin(float points) override { beforeMargin = points; }
     void SetAfterParagraphMargin(float points) override;
+    float GetWrittenHeight(float spacingShare) const override;
+    void ShrinkSpacing(float spacingShare) override;
     void Convert(CHwpxDocument& document, pugi::xml_node node, KTextLayoutContext& context, WriterFlags flags) override;
     void ConvertBody(CHwpxDocument& document, pugi::xml_node node, KTextLayoutContext& context) override;
     void ConvertColumnControl(pugi::xml_node run, KMultiColumn layout) const;
@@ -81,6 +83,7 @@ private:
     KTextFormattedLine& AppendLine(std::unique_ptr<KTextFormattedLine> line);
     KTextRect UniteLines(std::size_t first, unsigned flags);
     static float RoundLineSpacing(float ratio);
+    float GetShrunkLineSpacing(float spacingShare) const;
 
     bool LinesUpWith(KTextParagraph& next, const KTextRect& reference);
     bool KeepsGap(float gap) const;

@@ -9,6 +9,7 @@
 #include "layout/KTextRun.h"
 #include "shell/services/Log.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -17,6 +18,16 @@ constexpr float kSmallestSpacedText = 3;
 /// The widths and gaps of a block's columns are shares of this whole.
 constexpr int kColumnShares = 32768;
 constexpr int kColumnGap = 2268;
+
+/// Text is as high as its font size, whatever its box.
+float GetWrittenLineHeight(const KTextFormattedLine& line)
+{
+    float tallest = line.GetFontSize();
+    for (const auto& child : line.children)
+        if (!child->IsFixed() && child->GetType() != KTextObjectType::Text)
+            tallest = std::max(tallest, child->GetBound().Height());
+    return tallest;
+}
 
 void RemoveChildren(pugi::xml_node parent, const char* name)
 {
@@ -98,6 +109,28 @@ float KTextParagraph::AdjustLineSpace(float extra)
         lineSpacing = adjusted;
     }
     return singleSpaced * lineSpacing - current;
+}
+
+float KTextParagraph::GetWrittenHeight(float spacingShare) const
+{
+    const float spacing = GetShrunkLineSpacing(spacingShare);
+    float written = std::max(0.0F, afterMargin) * spacingShare + (lines.empty() ? spacing * kDefaultFontSize : 0);
+    for (const auto& line : lines)
+        written += GetWrittenLineHeight(*line) + line->GetFontSize() * (spacing - 1);
+    return written;
+}
+
+void KTextParagraph::ShrinkSpacing(float spacingShare)
+{
+    lineSpacing = GetShrunkLineSpacing(spacingShare);
+    afterMargin *= spacingShare;
+}
+
+float KTextParagraph::GetShrunkLineSpacing(float spacingShare) const
+{
+    // Lines of text are never pushed into one another.
+    const float least = lines.empty() || IsFixed() ? 0 : std::min(lineSpacing, 1.0F);
+    return least + (lineSpacing - least) * spacingShare;
 }
 
 void KTextParagraph::ConvertBody(CHwpxDocument& document, pugi::xml_node node, KTextLayoutContext& context)

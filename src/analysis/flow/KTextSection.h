@@ -79,6 +79,11 @@ public:
     /// Fills the gaps between the children with empty paragraphs and spacing, around the page's flowing tables.
     void LayoutSection(KTextLayoutContext& context, std::span<const KTextBase* const> flowTables = {});
     void Layout(KTextLayoutContext& context) override;
+    /// Rounded line spacings and the margins of tables add up. Gives up as much spacing as keeps the written content
+    /// within the section's height, so that one page stays one page.
+    void FitIntoHeight();
+    float GetWrittenHeight(float spacingShare) const override;
+    void ShrinkSpacing(float spacingShare) override;
     /// Writes a sub-list.
     void Convert(CHwpxDocument& document, pugi::xml_node node, KTextLayoutContext& context, WriterFlags flags) override;
     void ConvertBody(CHwpxDocument& document, pugi::xml_node node, KTextLayoutContext& context) override;

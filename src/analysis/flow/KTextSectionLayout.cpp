@@ -171,6 +171,33 @@ void KTextSection::LayoutChild(KTextParaBase& child, float position, KTextLayout
     ++context.childIndex;
 }
 
+void KTextSection::FitIntoHeight()
+{
+    const float full = GetWrittenHeight(1);
+    if (full <= height)
+        return;
+    // In a block another column may become the tallest on the way, which only makes this share the safer.
+    const float tightest = GetWrittenHeight(0);
+    ShrinkSpacing(tightest < height ? (height - tightest) / (full - tightest) : 0);
+}
+
+float KTextSection::GetWrittenHeight(float spacingShare) const
+{
+    const bool isBlock = columns.ranges.size() > 1;
+    float written = 0;
+    for (const auto& child : children) {
+        const float childHeight = child->GetWrittenHeight(spacingShare);
+        written = isBlock ? std::max(written, childHeight) : written + childHeight;
+    }
+    return written;
+}
+
+void KTextSection::ShrinkSpacing(float spacingShare)
+{
+    for (const auto& child : children)
+        child->ShrinkSpacing(spacingShare);
+}
+
 void KTextSection::Convert(CHwpxDocument& document, pugi::xml_node node, KTextLayoutContext& context, WriterFlags flags)
 {
     const pugi::xml_node subList = AppendSubList(node, "BREAK", vertClass);
