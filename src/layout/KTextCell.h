@@ -75,7 +75,10 @@ public:
 private:
     bool FitsAsBackground(const KTextBase& object) const;
     bool TakeBackgroundFrom(KTextCell& source, const KTextBase& object);
+    bool ClaimsAsRightHalf(const KTextBase& object) const;
     void TakeObjectsFrom(KTextCell& source);
+    /// Each goes to the half that it lies in, as its background when it covers that half.
+    void ShareFloatingObjectsWith(KTextCell& rightHalf);
     std::unique_ptr<KTextCell> CutAt(float boundary, float rightEdge);
     KTextMargins GetMargins() const;
     CHwpxBorderFill GetBorderFill() const;

@@ -152,6 +152,23 @@ TEST_F(Table, GivesEachHalfOfASplitCellTheFillThatCoversIt)
     EXPECT_EQ(InBorderFill(2, "/@faceColor"), "#00ff00");
 }
 
+TEST_F(Table, GivesEachHalfOfASplitCellWhatFloatsInIt)
+{
+    Add(MakeRun(110, 120, u"left"));
+    Add(MakeRun(210, 120, u"right"));
+    Add(MakeFill(110, 130, 130, 150, kBlack));
+    Add(MakeFill(210, 130, 230, 150, kBlack));
+    Add(MakeFill(240, 130, 260, 150, kBlack));
+    Add(MakeFill(100, 100, 200, 160, 0x0000FF));
+    Add(MakeFill(200, 100, 300, 160, 0x00FF00));
+    table->SplitCells();
+
+    EXPECT_EQ(SelectText(Write(), "concat(count(hp:tr[1]/hp:tc[1]//hp:polygon), count(hp:tr[1]/hp:tc[2]//hp:polygon))"),
+              "12");
+    EXPECT_EQ(InBorderFill(1, "/@faceColor"), "#ff0000");
+    EXPECT_EQ(InBorderFill(2, "/@faceColor"), "#00ff00");
+}
+
 TEST_F(Table, LosesNeitherASecondBackgroundNorAShapeInACell)
 {
     Add(MakeFill(300, 100, 400, 130, 0x0000FF));

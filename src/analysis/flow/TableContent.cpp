@@ -88,6 +88,7 @@ std::unique_ptr<KTextCell> KTextCell::Split(float boundary, float rightEdge)
     if (!rightHalf->TakeBackgroundFrom(*this, *sides->lastRight) && GetBackgroundObject())
         rightHalf->SetBackground(GetBackgroundObject()->Clone());
     rightHalf->TakeObjectsFrom(*this);
+    ShareFloatingObjectsWith(*rightHalf);
     GetInnerSection()->RemoveEmptyParagraphs();
     return rightHalf;
 }
@@ -114,14 +115,30 @@ bool KTextCell::TakeBackgroundFrom(KTextCell& source, const KTextBase& object)
     return true;
 }
 
+bool KTextCell::ClaimsAsRightHalf(const KTextBase& object) const
+{
+    return StartsRightOf(object, left) && Accepts(object);
+}
+
 void KTextCell::TakeObjectsFrom(KTextCell& source)
 {
     KTextSection& section = *source.GetInnerSection();
     for (const KTextBase* object : section.GetObjects()) {
-        if (!StartsRightOf(*object, left) || !Accepts(*object))
+        if (!ClaimsAsRightHalf(*object))
             continue;
         KTextObjectPtr taken = section.RemoveObject(*object);
         AddRun(taken);
+    }
+}
+
+void KTextCell::ShareFloatingObjectsWith(KTextCell& rightHalf)
+{
+    KTextObjectList& floating = GetInnerSection()->floatingObjects;
+    for (KTextObjectPtr& object : std::exchange(floating, {})) {
+        if (rightHalf.ClaimsAsRightHalf(*object))
+            rightHalf.AddRun(object);
+        else if (!SetBackgroundObject(object))
+            floating.push_back(std::move(object));
     }
 }
 
