@@ -45,10 +45,10 @@ void KTextRow::SplitCells(std::span<const float> columnPositions)
 
 void KTextRow::UpdateBound()
 {
-    KTextRect bound = cells.empty() ? KTextRect{} : cells.front()->GetBound();
+    KTextRectUnion bound;
     for (const auto& cell : cells)
-        bound.Unite(cell->GetBound());
-    SetBound(bound);
+        bound.Add(cell->GetBound());
+    SetBound(bound.GetOr({}));
 }
 
 float KTextRow::GetWidth() const
@@ -77,7 +77,7 @@ float KTextRow::GetTop() const
 
 bool KTextRow::Contains(const KTextBase& object) const
 {
-    return GetBox().ContainsStrictly(object.GetBox(), kPositionTolerance);
+    return ContainsNear(object);
 }
 
 KTextCell* KTextRow::FindCell(const KTextBase& object) const

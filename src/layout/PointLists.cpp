@@ -52,6 +52,11 @@ float GetPointDistance(const KTextPathPoint& a, const KTextPathPoint& b)
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
+KTextRect GetPointBox(const KTextPathPoint& point)
+{
+    return {point.x, point.y, point.x, point.y};
+}
+
 KTextPathPoint GetBezierPoint(KBezierSegment segment, float t)
 {
     return {GetBezierValue(segment[0].x, segment[1].x, segment[2].x, segment[3].x, t),
@@ -89,13 +94,10 @@ KPointList FlattenPoints(KPointSpan points)
 
 KTextRect CalcPointsBound(KPointSpan points)
 {
-    if (points.empty())
-        return {};
-
-    KTextRect bound{points[0].x, points[0].y, points[0].x, points[0].y};
+    KTextRectUnion bound;
     for (const KTextPathPoint& point : FlattenPoints(points))
-        bound.Unite({point.x, point.y, point.x, point.y});
-    return bound;
+        bound.Add(GetPointBox(point));
+    return bound.GetOr({});
 }
 
 std::size_t FindFigureEnd(KPointSpan points)

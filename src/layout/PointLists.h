@@ -24,6 +24,8 @@ bool IsNearPoint(const KTextPathPoint& a, const KTextPathPoint& b, double tolera
 /// The coordinates are exactly equal, whatever the flags are.
 bool IsCoincident(const KTextPathPoint& a, const KTextPathPoint& b);
 float GetPointDistance(const KTextPathPoint& a, const KTextPathPoint& b);
+/// The box without a size that lies on the point.
+KTextRect GetPointBox(const KTextPathPoint& point);
 
 KTextPathPoint GetBezierPoint(KBezierSegment segment, float t);
 /// Appends the straight pieces that stand for the segment, without its start.

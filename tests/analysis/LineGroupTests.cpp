@@ -61,6 +61,10 @@ Strokes RandomStrokes(unsigned seed)
 
 std::vector<std::string> GroupByScanning(KTextLineList lines, LineGrouping grouping)
 {
+    for (const KTextLinePtr& line : lines)
+        if (line->direction != LineDirection::Slanted)
+            line->NormalizeEnds();
+
     std::vector<std::string> texts;
     while (!lines.empty()) {
         KTextLineGroup group;

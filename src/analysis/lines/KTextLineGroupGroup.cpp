@@ -1,6 +1,7 @@
 #include "analysis/lines/KTextLineGroupGroup.h"
 
 #include "layout/KTextBoxIndex.h"
+#include "layout/PointLists.h"
 #include "shell/services/Log.h"
 
 #include <algorithm>
@@ -9,11 +10,6 @@
 #include <vector>
 
 namespace {
-
-KTextRect GetPointBox(const KTextPathPoint& point)
-{
-    return {point.x, point.y, point.x, point.y};
-}
 
 /// The places at which a line can be touched: a slanted one only at its ends.
 std::vector<KTextRect> GetContactBoxes(const KTextShapeLine& line)
@@ -59,23 +55,29 @@ public:
         for (std::size_t place = first; !m_candidates.empty();) {
             place = PopCandidateAfter(place);
             // The member that it touched may have been changed or replaced since.
-            if (group->IsTouching(*m_lines[place]))
+            if (Accepts(*group, *m_lines[place]))
                 Take(place, *group);
         }
         return group;
     }
 
 private:
+    bool Accepts(const KTextLineGroup& group, const KTextShapeLine& line) const
+    {
+        return group.IsTouching(line) && (m_grouping == LineGrouping::Touching || group.HasSameStyle(line));
+    }
+
     void Take(std::size_t place, KTextLineGroup& group)
     {
         const KTextShapeLine* member = group.Append(std::move(m_lines[place]));
         if (!member)
             return;
 
+        // Where the style matters, all members have the same: asking them all about each crossing would take too long.
         const auto canJoin = [&](std::size_t other) {
             const KTextLinePtr& line = m_lines[other];
             return !m_isCandidate[other] && line && member->IsTouching(*line) &&
-                   (m_grouping == LineGrouping::Touching || group.HasSameStyle(*line));
+                   (m_grouping == LineGrouping::Touching || member->CompareStyle(*line) == 0);
         };
         for (const KTextRect& box : GetContactBoxes(*member))
             for (const std::size_t other : m_index.Find(GetSurroundings(box), canJoin)) {
@@ -168,6 +170,11 @@ KTextLineGroup* KTextLineGroupGroup::FindGroup(KTextLinePtr& segment)
 
 void KTextLineGroupGroup::GroupTouchingLines(KTextLineList& lines, LineGrouping grouping)
 {
+    // Crossings are only found between lines in normal order. A diagonal is told by the order of its ends.
+    for (const KTextLinePtr& line : lines)
+        if (line->direction != LineDirection::Slanted)
+            line->NormalizeEnds();
+
     GroupCollector collector(lines, grouping);
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (lines[i])

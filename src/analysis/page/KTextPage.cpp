@@ -25,8 +25,7 @@ KTextRect GetAnchor(KPointSpan points)
 {
     if (points.empty())
         return {};
-    return KTextRect::FromSize((points.front().x + points.back().x) / 2, (points.front().y + points.back().y) / 2, 0,
-                               0);
+    return GetPointBox({(points.front().x + points.back().x) / 2, (points.front().y + points.back().y) / 2});
 }
 
 KTextRect GetLineAnchor(KTextShapeLine& line)

@@ -16,11 +16,6 @@ namespace {
 /// No shadow lies further from its text.
 constexpr float kShadeReach = 3;
 
-KTextRect GetPointBox(const KTextPathPoint& point)
-{
-    return KTextRect::FromSize(point.x, point.y, 0, 0);
-}
-
 KTextRect GetLeftEdge(KTextBase& object)
 {
     return KTextRect::FromSize(object.left, object.top, 0, object.height);
@@ -82,7 +77,7 @@ void KTextPage::MergeShapeOutline()
     for (const KTextObjectPtr& shape : m_shapes)
         if (KTextPath* path = ObjectCast<KTextPath>(shape.get()); path && path->filled)
             MergeOutlineOfShape(*path, lineStarts, shapeCorners);
-    RemoveNullEntries(m_lines);
+    std::erase(m_lines, nullptr);
     std::erase_if(m_shapes, IsEmptiedPath);
 }
 
@@ -91,7 +86,7 @@ bool KTextPage::MergeOutlineOfShape(KTextPath& path, LineIndex& lineStarts, Obje
     for (const std::size_t place : FindLinesAtCorners(lineStarts, path))
         path.AddBorderLine(m_lines[place]);
 
-    if (!path.borderLines.empty() && path.TakeOutlineFromBorderLines()) {
+    if (path.TakeOutlineFromBorderLines()) {
         WriteLog("KTextPage::MergeShapeOutline", FormatLog<128>("%d Border Lines are converted as outline of shape %d",
                                                                 path.borderLines.size(), path.id));
         return true;
@@ -133,7 +128,7 @@ void KTextPage::MergeRectangleShapes()
     for (KTextObjectPtr& shape : m_shapes)
         if (IsPlainRectangle(*shape))
             AddOrMergeRectangle(kept, leftEdges, std::move(shape));
-    const std::size_t candidateCount = RemoveNullEntries(m_shapes);
+    const std::size_t candidateCount = std::erase(m_shapes, nullptr);
 
     if (!kept.empty())
         WriteLog("KTextPage::MergeRectangleShapes",
@@ -166,7 +161,7 @@ void KTextPage::CombineShadeTexts()
     for (; queue.count > 1 && FindNextShadeGroup(queue, kept, group); ++groupCount)
         KeepShadeOrigin(kept, std::exchange(group, {}));
 
-    RemoveNullEntries(m_texts);
+    std::erase(m_texts, nullptr);
     MoveObjectsSorted(m_texts, kept, SortOrder::Append);
     if (groupCount > 0)
         WriteLog("KTextPage::CombineShadeTexts", FormatLog<64>("Shading Object found : %d", groupCount));
