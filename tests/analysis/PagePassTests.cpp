@@ -117,6 +117,38 @@ TEST_F(PagePasses, ListANestedTableFirstAndKeepOtherLines)
     EXPECT_THAT(page.GetLines(), SizeIs(4));
 }
 
+TEST_F(PagePasses, TakeRulingLinesIntoATableInWhicheverDirectionTheyWereDrawn)
+{
+    Grid({100, 300}, {100, 200});
+    Line(200, 200, 200, 100);
+    Line(300, 150, 100, 150);
+    page.CombineTables();
+
+    ASSERT_THAT(page.GetTables(), SizeIs(1));
+    EXPECT_EQ(page.GetTables()[0]->GetRowCount(), 2);
+    EXPECT_EQ(page.GetTables()[0]->GetColumnCount(), 2);
+    EXPECT_THAT(page.GetLines(), IsEmpty());
+}
+
+TEST_F(PagePasses, LeaveAMeshAsLinesOnceThePageHasTooManyCells)
+{
+    const auto mesh = [&](float left, std::size_t count) {
+        std::vector<float> positions{left};
+        while (positions.size() < count)
+            positions.push_back(positions.back() + 3);
+        Grid(positions, positions);
+    };
+    mesh(0, 300);
+    mesh(1000, 170);
+    mesh(2000, 170);
+    mesh(3000, 3);
+    page.CombineTables();
+
+    EXPECT_THAT(page.GetTables(),
+                ElementsAre(Pointee(Field(&KTextBase::left, 1000)), Pointee(Field(&KTextBase::left, 3000))));
+    EXPECT_THAT(page.GetLines(), SizeIs(2 * (300 + 170)));
+}
+
 TEST_F(PagePictures, ShowOnlyTheirOwnObjectsWithinTheClip)
 {
     const int clip = page.AddShapeClipPath(Box(136, 0, 600, 800));

@@ -92,7 +92,7 @@ TEST(TableGrid, LeavesTheLinesAsTheyWereWhenTheyMakeNoTable)
 {
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
     const Strokes cases[] = {
-        GridStrokes({0, 100}, {0, 20}, {{120, 0.5F, 140, 0.5F}}),
+        GridStrokes({0, 100}, {0, 20}, {{120, 0, 140, 0}}),
         {{0, 0, 90, 0}, {0, 0, 0, 20}, {30, 0, 30, 20}, {60, 0, 60, 20}, {90, 0, 90, 20}},
         GridStrokes({0, 50, 100}, {0, 1.5F}),
         GridStrokes({0, 1.5F}, {0, 20, 40}),
@@ -103,6 +103,13 @@ TEST(TableGrid, LeavesTheLinesAsTheyWereWhenTheyMakeNoTable)
         EXPECT_EQ(group.MakeTable(), nullptr);
         EXPECT_EQ(DescribeLines(group.GetLines()), DescribeLines(MakeGroup(strokes).GetLines()));
     }
+}
+
+TEST(TableGrid, AlignsTheLinesEvenWhenTheyMakeNoTable)
+{
+    KTextLineGroup group = MakeGroup({{0, 0, 50, 0}, {60, 0.5F, 90, 0.5F}});
+    EXPECT_EQ(group.MakeTable(), nullptr);
+    EXPECT_EQ(DescribeLines(group.GetLines()), "0,0-50,0; 60,0-90,0");
 }
 
 TEST(TableGrid, GivesCellsTheStylesOfTheirLines)
@@ -178,10 +185,10 @@ TEST(TableGrid, IsCoveredExactlyOnceWhateverTheLinesAre)
     constexpr int kRounds = 2000;
     for (int round = 0; round < kRounds; ++round) {
         KTextLineGroup group = MakeGroup(RandomRuling(random));
-        const std::string before = DescribeLines(group.GetLines());
-        SCOPED_TRACE(before);
+        const std::size_t lineCount = group.GetCount();
+        SCOPED_TRACE(DescribeLines(group.GetLines()));
         const auto table = group.MakeTable();
-        ASSERT_EQ(DescribeLines(group.GetLines()), table ? "" : before);
+        ASSERT_EQ(group.GetCount(), table ? 0 : lineCount);
         if (!table)
             continue;
         ++tables;

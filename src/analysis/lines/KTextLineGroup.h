@@ -28,6 +28,9 @@ struct KDashPattern {
 /// back to the page with MoveLinesTo.
 class KTextLineGroup {
 public:
+    /// A cell takes kilobytes, and the cells grow with the square of the lines. A finer mesh is a drawing.
+    static constexpr std::size_t kMaxTableSlots = 50'000;
+
     const std::deque<KTextLinePtr>& GetLines() const { return m_lines; }
     std::size_t GetCount() const { return m_lines.size(); }
     /// Appends the lines to the list, and answers how many they were.
@@ -55,8 +58,9 @@ public:
     bool HasSameStyle(const KTextShapeLine& line) const;
     /// A polyline of the lines that chain up in their order; the others stay. Null when no two lines do.
     std::unique_ptr<KTextPath> MakePath();
-    /// A table of all the lines. Null, with every line as it was, when they make no grid.
-    std::unique_ptr<KTextTable> MakeTable();
+    /// A table of all the lines. Null when they make no grid, or one of more than `maxSlots` rows times columns: then
+    /// they all stay, moved onto their positions.
+    std::unique_ptr<KTextTable> MakeTable(std::size_t maxSlots = kMaxTableSlots);
     /// Enters the positions of the lines of one direction, and moves each line onto the one that stands for it.
     void CollectPositions(std::vector<float>& positions, LineDirection direction);
 
@@ -72,7 +76,7 @@ private:
     KTextLinePtr TakeFirstLine();
     std::size_t CountMatchingSegments(const KDashPattern& pattern) const;
     bool HoldsClone(KTextShapeLine& line) const;
-    KTextLineGroup CopyLines() const;
+    KTextLineList CopyLines() const;
 
     std::deque<KTextLinePtr> m_lines;
     float m_reach = std::numeric_limits<float>::lowest(); ///< No segment that TryAdd took ends beyond it.

@@ -20,6 +20,12 @@ bool HasEnoughPositions(const KTableRuling& ruling)
            ruling.rowPositions.size() + ruling.columnPositions.size() >= kMinPositions;
 }
 
+/// Cleaning may still add a row and a column on every side, which makes no difference at the size that matters.
+std::size_t CountSlots(const KTableRuling& ruling)
+{
+    return (ruling.rowPositions.size() - 1) * (ruling.columnPositions.size() - 1);
+}
+
 bool IsFinite(const KTextLinePtr& line)
 {
     return std::isfinite(line->width) && std::isfinite(line->height);
@@ -53,20 +59,19 @@ void KTextLineGroup::CollectPositions(std::vector<float>& positions, LineDirecti
     }
 }
 
-std::unique_ptr<KTextTable> KTextLineGroup::MakeTable()
+std::unique_ptr<KTextTable> KTextLineGroup::MakeTable(std::size_t maxSlots)
 {
-    if (m_lines.size() < kMinPositions || !std::ranges::all_of(m_lines, IsFinite))
+    if (!std::ranges::all_of(m_lines, IsFinite))
         return nullptr;
 
-    // Snapping and cleaning move, add and delete lines before it is known whether a table comes of it.
-    KTextLineGroup draft = CopyLines();
     KTableRuling ruling;
-    draft.CollectPositions(ruling.rowPositions, LineDirection::Horizontal);
-    draft.CollectPositions(ruling.columnPositions, LineDirection::Vertical);
-    if (!HasEnoughPositions(ruling))
+    CollectPositions(ruling.rowPositions, LineDirection::Horizontal);
+    CollectPositions(ruling.columnPositions, LineDirection::Vertical);
+    if (!HasEnoughPositions(ruling) || CountSlots(ruling) > maxSlots)
         return nullptr;
 
-    draft.MoveLinesTo(ruling.lines);
+    // Cleaning adds, shortens and deletes lines before it is known whether a table comes of it.
+    ruling.lines = CopyLines();
     KTableCellInfo grid;
     grid.Build(ruling);
     if (grid.GetCells().empty())
@@ -79,12 +84,12 @@ std::unique_ptr<KTextTable> KTextLineGroup::MakeTable()
     return table;
 }
 
-KTextLineGroup KTextLineGroup::CopyLines() const
+KTextLineList KTextLineGroup::CopyLines() const
 {
-    KTextLineGroup copy;
+    KTextLineList copies;
     for (const auto& line : m_lines)
-        copy.m_lines.push_back(std::make_unique<KTextShapeLine>(*line));
-    return copy;
+        copies.push_back(std::make_unique<KTextShapeLine>(*line));
+    return copies;
 }
 
 const KTextShapeLine* KTextLineGroup::FindLine(LineDirection direction, const KTextLineIndex& lines, float position,

@@ -98,10 +98,3 @@ KTextRect GetTopLeftCorner(Object& object)
 {
     return KTextRect::FromSize(object.left, object.top, 0, 0);
 }
-
-/// Closes the holes that moving objects out of a list has left, and answers how many they were.
-template <typename Object>
-std::size_t RemoveNullEntries(KOwnedList<Object>& list)
-{
-    return std::erase(list, nullptr);
-}

@@ -9,6 +9,7 @@
 #include "shell/services/CHostProgress.h"
 #include "shell/services/Log.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -105,7 +106,7 @@ bool KTextPage::MoveStripeLines()
     for (KTextLinePtr& line : m_lines)
         if (IsStripeLine(lines, stripes, *line))
             m_stripes.push_back(std::move(line));
-    if (RemoveNullEntries(m_lines) > 0)
+    if (std::erase(m_lines, nullptr) > 0)
         m_admittedLines.Reset();
     return m_stripes.size() > kMaxStripeLines;
 }
@@ -136,7 +137,7 @@ void KTextPage::CombineClippedPath()
     for (KTextObjectPtr& shape : m_shapes)
         if (const auto group = groupOfClip.find(shape->clipId); group != groupOfClip.end())
             group->second->AddObject(std::move(shape), MemberOrder::Append);
-    RemoveNullEntries(m_shapes);
+    std::erase(m_shapes, nullptr);
 
     for (const auto& group : groups)
         WriteLog("KTextPage::CombineClippedPath", FormatLog<128>("%d items are grouped with a ClipPath, group id=%d",
@@ -158,7 +159,7 @@ std::size_t KTextPage::TakeClippedObjects(KOwnedList<Object>& source, KTextObjec
     for (auto& object : source)
         if (object->clipId > 0)
             target.push_back(std::move(object));
-    return RemoveNullEntries(source);
+    return std::erase(source, nullptr);
 }
 
 void KTextPage::BuildDotDashLines()
@@ -186,7 +187,7 @@ void KTextPage::MarkUnderlines()
     for (KTextLinePtr& line : m_lines)
         if (line->IsHorizontalLine() && DecorateTexts(texts, *line))
             line.reset();
-    RemoveNullEntries(m_lines);
+    std::erase(m_lines, nullptr);
 }
 
 void KTextPage::CombineTables()
@@ -197,8 +198,11 @@ void KTextPage::CombineTables()
     groups.Dump();
     WriteLog("KTextPage::CombineTables", "Table build LineGroup End");
 
+    // The tables of a page share the limit, or many meshes would take what a single one may not.
+    std::size_t slotsLeft = KTextLineGroup::kMaxTableSlots;
     for (const auto& group : groups.TakeGroups()) {
-        if (auto table = group->MakeTable()) {
+        if (auto table = group->MakeTable(slotsLeft)) {
+            slotsLeft -= std::min<std::size_t>(slotsLeft, table->GetRowCount() * table->GetColumnCount());
             if (!table->IsFixed())
                 AddFlowTable(*table);
             InsertTableOrdered(std::move(table));

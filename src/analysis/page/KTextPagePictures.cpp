@@ -79,7 +79,7 @@ void KTextPage::ConvertComplexPolygonToImage(CBaseConverter& converter, HVDPage 
         if (shape->IsComplex() && ConvertShapeObjectToImage(renderer, *shape, pictures))
             shape.reset();
 
-    if (const std::size_t count = RemoveNullEntries(m_shapes))
+    if (const std::size_t count = std::erase(m_shapes, nullptr))
         WriteLog("KTextPage::ConvertComplexPolygonToImage",
                  FormatLog<128>("%d ComplexPathObject converted to image", count));
     MoveObjectsSorted(m_shapes, pictures, SortOrder::Append);

@@ -119,7 +119,7 @@ void KTextPage::MoveListOnTheShapeOrTable(KOwnedList<Object>& list)
         if (!MoveTextOnTheShapeOrTable(object, search))
             entry = Downcast<Object>(std::move(object));
     }
-    RemoveNullEntries(list);
+    std::erase(list, nullptr);
     MoveObjectsSorted(m_texts, search.refusedPieces, SortOrder::Append);
 }
 
@@ -204,7 +204,7 @@ void KTextPage::AttachLinesToContainers()
         group.AddObject(std::move(line), MemberOrder::Append);
         shapes.Extend(*place, group.GetBox());
     }
-    RemoveNullEntries(m_lines);
+    std::erase(m_lines, nullptr);
 
     for (const auto& table : m_tables)
         table->GroupCellObjects();
