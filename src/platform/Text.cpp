@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <clocale>
 #include <cwctype>
-#include <iterator>
 
 namespace platform {
 namespace {
 
 constexpr char16_t kFirstNonAscii = 0x80;
+constexpr std::size_t kMostBytesPerUnit = 3;
 /// A byte that is not UTF-8 travels in a path's text as this lone surrogate plus the byte.
 constexpr char16_t kEscapedBytes = 0xDC00;
 
@@ -29,36 +29,43 @@ bool IsContinuationByte(char byte)
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-template <typename OnLoneSurrogate>
-std::string Encode(std::u16string_view text, OnLoneSurrogate onLoneSurrogate)
+/// `replace` answers the bytes, at most one, that stand for a lone surrogate.
+template <typename Replace>
+std::string Encode(std::u16string_view text, Replace replace)
 {
-    std::string result;
-    result.reserve(text.size());
+    std::string result(text.size() * kMostBytesPerUnit, '\0');
+    char* out = result.data();
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsSurrogatePair(text, i)) {
-            utf8::unchecked::utf16to8(text.begin() + i, text.begin() + i + 2, std::back_inserter(result));
+        if (text[i] < kFirstNonAscii) {
+            *out++ = static_cast<char>(text[i]);
+        } else if (IsSurrogatePair(text, i)) {
+            out = utf8::unchecked::utf16to8(&text[i], &text[i] + 2, out);
             ++i;
         } else if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i])) {
-            onLoneSurrogate(text[i], result);
+            out = std::ranges::copy(replace(text[i]), out).out;
         } else {
-            utf8::unchecked::append(text[i], std::back_inserter(result));
+            out = utf8::unchecked::append(text[i], out);
         }
     }
+    result.resize(out - result.data());
     return result;
 }
 
+/// `replace` answers the unit that stands for an invalid byte.
 template <typename Replace>
 std::u16string Decode(std::string_view text, Replace replace)
 {
-    std::u16string result;
-    result.reserve(text.size());
+    std::u16string result(text.size(), u'\0');
+    char16_t* out = result.data();
     for (auto next = text.begin(); next != text.end();) {
-        const auto invalid = utf8::find_invalid(next, text.end());
-        utf8::unchecked::utf8to16(next, invalid, std::back_inserter(result));
+        const auto nonAscii = std::find_if(next, text.end(), [](unsigned char byte) { return byte >= kFirstNonAscii; });
+        const auto invalid = utf8::find_invalid(nonAscii, text.end());
+        out = utf8::unchecked::utf8to16(nonAscii, invalid, std::copy(next, nonAscii, out));
         next = invalid;
         if (next != text.end())
-            result += replace(static_cast<unsigned char>(*next++));
+            *out++ = replace(static_cast<unsigned char>(*next++));
     }
+    result.resize(out - result.data());
     return result;
 }
 
@@ -75,7 +82,7 @@ char16_t FoldCase(char16_t unit)
 
 std::string ToUtf8(std::u16string_view text)
 {
-    return Encode(text, [](char16_t, std::string&) {});
+    return Encode(text, [](char16_t) { return std::string(); });
 }
 
 std::u16string ToUtf16(std::string_view text)
@@ -90,10 +97,9 @@ std::u16string PathToText(const std::filesystem::path& path)
 
 std::filesystem::path TextToPath(std::u16string_view text)
 {
-    return Encode(text, [](char16_t unit, std::string& bytes) {
+    return Encode(text, [](char16_t unit) {
         const int byte = unit - kEscapedBytes;
-        if (byte >= kFirstNonAscii && byte <= 0xFF)
-            bytes += static_cast<char>(byte);
+        return byte >= kFirstNonAscii && byte <= 0xFF ? std::string(1, static_cast<char>(byte)) : std::string();
     });
 }
 

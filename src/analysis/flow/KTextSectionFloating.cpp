@@ -1,6 +1,7 @@
 #include "analysis/flow/KTextSection.h"
 
 #include "analysis/flow/KTextParagraph.h"
+#include "layout/KTextBoxIndex.h"
 #include "layout/KTextContainer.h"
 #include "layout/ObjectLists.h"
 #include "shell/services/Log.h"
@@ -77,13 +78,19 @@ void JoinGroup(KTextObjectPtr& group, KTextObjectPtr object)
 std::size_t GroupOnce(KTextObjectList& list)
 {
     const std::size_t count = list.size();
+    KTextBoxIndex kept;
     for (auto& object : std::exchange(list, {})) {
         const KTextRect box = object->GetBox();
-        const auto group = std::ranges::find_if(list, [&](const auto& kept) { return kept->GetBox().Overlaps(box); });
-        if (group != list.end())
-            JoinGroup(*group, std::move(object));
-        else
+        const auto group = kept.FindFirst(box, [&](std::size_t place) { return list[place]->GetBox().Overlaps(box); });
+        if (!group) {
+            kept.Add(list.size(), box);
             list.push_back(std::move(object));
+            continue;
+        }
+        const KTextRect before = list[*group]->GetBox();
+        JoinGroup(list[*group], std::move(object));
+        if (list[*group]->GetBox() != before)
+            kept.Add(*group, list[*group]->GetBox());
     }
     return count - list.size();
 }
