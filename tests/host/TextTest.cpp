@@ -46,6 +46,7 @@ TEST(HostText, EndsAStretchWhereThePlugInMustSeeTwo)
 {
     Check({
         {"a wide gap", Show("[(one) -3000 (two)] TJ"), {"one", "two"}},
+        {"a narrow gutter", Show("27.96 0 Td (two) Tj -27.96 0 Td (one) Tj"), {"two", "one"}},
         {"a justified line", Show("[(a) -1200 (b) -1200 (c)] TJ"), {"a b c"}},
         {"a new line", Show("(one) Tj 0 -12 Td (two) Tj"), {"one", "two"}},
         {"a rule painted later", Show("(one two) Tj") + "41 90 m 41 120 l S", {"one", "two"}},
@@ -83,6 +84,14 @@ TEST(HostText, SpellsGlyphsPlainlyAndInReadingOrder)
            {"known by its name", Show("/U 10 Tf (g) Tj"), {"g"}}},
           {.fonts = "/U << /Type /Font /Subtype /Type1 /BaseFont /Courier /ToUnicode 3 0 R >>",
            .objects = {Stream("", map)}});
+}
+
+TEST(HostText, ReadsVerticalWritingDownward)
+{
+    Check({{"two lines", Show("/V 10 Tf <D55CAE00> Tj 30 0 Td <BB38C11C> Tj"), {"한글", "문서"}}},
+          {.fonts = "/V << /Subtype /Type0 /BaseFont /Batang /Encoding /UniKS-UCS2-V /DescendantFonts [<< "
+                    "/Subtype /CIDFontType0 /BaseFont /Batang /FontDescriptor << /FontName /Batang /Flags 6 >> "
+                    "/CIDSystemInfo << /Registry (Adobe) /Ordering (Korea1) /Supplement 1 >> >>] >>"});
 }
 
 TEST(HostText, MeasuresItemsFromTheLeftEdgeOfATightBox)

@@ -73,11 +73,12 @@ void Document::CollectPages()
             for (int i = kids.GetLength(); i-- > 0;)
                 waiting.push_back(kids.At(i));
     }
-    // Entries that are no pages count only as far as the tree claims them.
-    for (auto i = m_pages.size(); i-- > 0 && CountPages() > root["Count"].ToInt();)
-        if (!m_pages[i].IsDictionary())
-            m_pages.erase(m_pages.begin() + static_cast<std::ptrdiff_t>(i));
-    if (!visited.empty() && root["Count"].ToInt() != 0 && std::ranges::none_of(m_pages, &PdfObject::IsDictionary))
+    // Entries that are no pages count only where the tree claims them.
+    const int claimed = root["Count"].ToInt();
+    if (CountPages() > claimed)
+        std::erase_if(m_pages, std::not_fn(&PdfObject::IsDictionary));
+    const bool hasLostAll = claimed != 0 && std::ranges::none_of(m_pages, &PdfObject::IsDictionary);
+    if (hasLostAll || CountPages() > Call(pdf_xref_len, m_document.Get()))
         throw OpenError(OpenFailure::NoPdf);
 }
 

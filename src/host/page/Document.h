@@ -27,8 +27,8 @@ enum class PageTrouble { Unreadable, PartlyRead, TooLarge, PictureLost };
 /// number of endless pages ends in time, and the sound pages among them are still read.
 struct TimeLimits {
     Seconds step{8};
-    Seconds whole{30};
-    Seconds wholePerMegabyte{15};
+    Seconds whole{25};
+    Seconds wholePerMegabyte{10};
 };
 
 /// An open PDF file.

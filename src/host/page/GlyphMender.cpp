@@ -109,7 +109,9 @@ void JoinAccents(std::vector<Glyph>& glyphs)
 
 void Respell(std::span<Glyph> glyphs, const std::u32string& text)
 {
-    if (text.size() == glyphs.size()) {
+    // Right-to-left text is not in the order of its glyphs.
+    const bool runsBackward = std::ranges::any_of(text, [](char32_t c) { return GetFlow(c) == Flow::RightToLeft; });
+    if (text.size() == glyphs.size() && !runsBackward) {
         for (std::size_t i = 0; i < glyphs.size(); ++i)
             glyphs[i].text.assign(1, text[i]);
         return;

@@ -9,16 +9,19 @@
 #include "host/page/RuleJoiner.h"
 #include "host/page/TextBuilder.h"
 
+#include <ranges>
+
 namespace halvo {
 namespace {
 
 /// A larger page is scaled down to this many points.
 constexpr float kLongestSide = 200'000;
 constexpr float kShortestSide = 1;
-// The plug-in compares every object with every other, and loads the page again for each that it renders.
+// What the plug-in gets through in a few seconds. It encodes each picture, and loads the page again to render one.
 constexpr std::size_t kMostDrawings = 25'000;
-constexpr std::size_t kMostTexts = 40'000;
-constexpr std::size_t kMostRenderings = 500;
+constexpr std::size_t kMostTexts = 60'000;
+constexpr std::size_t kMostPictures = 1000;
+constexpr float kMostPagesOfPictures = 8;
 
 using PageRef = Ref<fz_page, fz_keep_page, fz_drop_page>;
 
@@ -32,10 +35,21 @@ bool MayPaint(const Annotation& annotation)
     return annotation.dictionary["Subtype"].ToName() != "Link";
 }
 
-bool NeedsRendering(const PageObject& object)
+bool BecomesPicture(const PageObject& object)
 {
     const Shape* shape = object.As<Shape>();
-    return !object.clip.IsUnlimited() || object.As<Artwork>() || (shape && shape->path.HasSeveralFigures());
+    return !shape || !object.clip.IsUnlimited() || shape->path.HasSeveralFigures();
+}
+
+bool HasTooManyPictures(const PageObjects& drawings, const fz_rect& page)
+{
+    std::size_t count = 0;
+    float area = 0;
+    for (const PageObject& object : drawings | std::views::filter(BecomesPicture)) {
+        ++count;
+        area += Area(Intersect(object.box, object.clip.GetBox()));
+    }
+    return count > kMostPictures || (count > 1 && area > kMostPagesOfPictures * Area(page));
 }
 
 void Append(PageObjects& objects, PageObjects more)
@@ -46,13 +60,12 @@ void Append(PageObjects& objects, PageObjects more)
 /// More drawings than anyone could edit become one picture.
 void GatherCrowd(PageObjects& drawings, const fz_rect& page)
 {
-    const auto renderings = static_cast<std::size_t>(std::ranges::count_if(drawings, NeedsRendering));
-    if (drawings.size() <= kMostDrawings && renderings <= kMostRenderings)
+    const bool takesAll = drawings.size() > kMostDrawings;
+    if (!takesAll && !HasTooManyPictures(drawings, page))
         return;
     std::ranges::stable_sort(drawings, {}, &PageObject::order);
-    const auto crowd = std::ranges::stable_partition(drawings, [&](const PageObject& object) {
-        return drawings.size() <= kMostDrawings && !NeedsRendering(object);
-    });
+    const auto crowd = std::ranges::stable_partition(
+        drawings, [&](const PageObject& object) { return !takesAll && !BecomesPicture(object); });
     PageObject picture = MakeArtwork({std::make_move_iterator(crowd.begin()), std::make_move_iterator(crowd.end())});
     picture.box = Intersect(picture.box, page);
     drawings.erase(crowd.begin(), crowd.end());

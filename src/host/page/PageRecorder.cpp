@@ -10,6 +10,7 @@ namespace {
 
 /// What the recording of one page may take, in bytes.
 constexpr std::size_t kMostCost = std::size_t{192} << 20;
+constexpr std::size_t kUsualGlyphCount = 4096;
 /// A glyph stays text while at least this share of its ink shows.
 constexpr float kLeastShownInk = 0.4F;
 /// Glyphs without text form one drawing while they lie within this many ems of each other.
@@ -52,6 +53,7 @@ bool Absorb(PageObject& drawing, const PageObject& next)
 PageRecorder::PageRecorder(const fz_rect& page, FontCache& fonts) : m_fonts(fonts)
 {
     m_layers.push_back({{}, {{Clip(page)}}});
+    m_glyphs.reserve(kUsualGlyphCount);
 }
 
 void PageRecorder::Charge(std::size_t cost)

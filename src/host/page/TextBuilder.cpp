@@ -15,8 +15,9 @@ constexpr float kPlugInSpace = 0.4F;
 
 /// How far a space may stick out of a link or an underline.
 constexpr float kMostOverhang = 1.8F;
-/// Rounding must not leave a gap without both a tab and a space.
-constexpr float kWidestSpacedGap = kTabGap + 0.1F;
+/// A gap that is within this of a tab's, as the usual gutter of TeX is, is made a sure one.
+constexpr float kTabTolerance = 0.1F;
+constexpr float kWidestSpacedGap = kTabGap + kTabTolerance;
 constexpr float kNarrowestText = 0.1F;
 
 /// The text of one glyph or word gap, and where it lies along the line.
@@ -157,7 +158,7 @@ std::optional<float> FindGapBefore(const PageObject& object, const PageObjects& 
         const Text& otherText = *other.As<Text>();
         const float tolerance = kSameLineTolerance * std::max(text.style.size, otherText.style.size);
         if (other.box.x1 < Centre(object.box).x && IsNear(text.baseline, otherText.baseline, tolerance))
-            gap = std::min(gap.value_or(kWidestSpacedGap), object.box.x0 - other.box.x1);
+            gap = std::min(gap.value_or(kFarthest), object.box.x0 - other.box.x1);
     }
     return gap;
 }
@@ -190,10 +191,12 @@ PageObjects BuildTexts(const std::vector<Stretch>& stretches, const RuleIndex& r
         const Stretch& stretch = stretches[i];
         const Glyph& first = stretch.glyphs.front();
         const std::optional<float> gap = FindGapBefore(objects[i], objects, index);
-        const bool startsWord = gap && (*gap >= stretch.wordGap || stretch.followsSpace || !first.IsUpright());
-        if (!startsWord || IsRuleBefore(objects[i], *gap, rules))
+        if (!gap || IsRuleBefore(objects[i], *gap, rules))
             continue;
-        PrependSpace(objects[i], GetSpaceWidth(stretch, std::max(*gap, 0.0F)));
+        if (IsNear(*gap, kTabGap, kTabTolerance))
+            objects[i].box.x0 = std::min(objects[i].box.x0 + kWidestSpacedGap - *gap, objects[i].box.x1);
+        else if (*gap >= stretch.wordGap || stretch.followsSpace || !first.IsUpright())
+            PrependSpace(objects[i], GetSpaceWidth(stretch, std::max(*gap, 0.0F)));
     }
     return objects;
 }
