@@ -50,6 +50,7 @@ TEST(HostText, EndsAStretchWhereThePlugInMustSeeTwo)
         {"a justified line", Show("[(a) -1200 (b) -1200 (c)] TJ"), {"a b c"}},
         {"a new line", Show("(one) Tj 0 -12 Td (two) Tj"), {"one", "two"}},
         {"a rule painted later", Show("(one two) Tj") + "41 90 m 41 120 l S", {"one", "two"}},
+        {"a gap filled later", Show("[(1) -600 ( two)] TJ /F 7 Tf 6 4 Td (s) Tj"), {"1", " two", "s"}},
         {"a rule through a word", Show("(one) Tj") + "26 90 m 26 120 l S", {"one"}},
         {"an underline", Show("(one two six) Tj") + "44 98 18 0.5 re f", {"one", " two", " six"}},
     });
@@ -94,7 +95,7 @@ TEST(HostText, ReadsVerticalWritingDownward)
                     "/CIDSystemInfo << /Registry (Adobe) /Ordering (Korea1) /Supplement 1 >> >>] >>"});
 }
 
-TEST(HostText, MeasuresItemsFromTheLeftEdgeOfATightBox)
+TEST(HostText, MeasuresItemsFromTheLeftEdgeOfTheBox)
 {
     OpenedPdf pdf({{Show("(a) Tj /B 10 Tf [-300 (Hx)] TJ")}});
     const PageObject& object = pdf.Objects().at(1);
@@ -102,13 +103,30 @@ TEST(HostText, MeasuresItemsFromTheLeftEdgeOfATightBox)
 
     EXPECT_FLOAT_EQ(object.box.x0, 26);
     EXPECT_FLOAT_EQ(object.box.x1, 41);
-    EXPECT_NEAR(object.box.y0, 100, 0.3);
-    EXPECT_NEAR(object.box.y1, 106, 1.5);
     EXPECT_FLOAT_EQ(text.baseline, 100);
     std::vector<float> extents;
     for (const TextItem& item : text.items)
         extents.insert(extents.end(), {item.start, item.end});
     EXPECT_THAT(extents, testing::Pointwise(testing::FloatNear(0.01F), {0, 3, 3, 9, 9, 15}));
+}
+
+TEST(HostText, MakesABoxOneEmHighButKeepsItInsideItsCell)
+{
+    const fz_rect free = OpenedPdf({{Show("(xx) Tj")}}).Objects().at(0).box;
+    EXPECT_FLOAT_EQ(free.y0, 98);
+    EXPECT_FLOAT_EQ(free.y1, 108);
+
+    const fz_rect ruled = OpenedPdf({{Show("(xx) Tj") + "0 99 m 90 99 l 0 108 m 90 108 l S"}}).Objects().at(0).box;
+    EXPECT_FLOAT_EQ(ruled.y0, 99.6F);
+    EXPECT_FLOAT_EQ(ruled.y1, 107.4F);
+}
+
+TEST(HostText, KeepsAHighSuperscriptNearItsLine)
+{
+    for (const auto& [move, baseline] : {std::pair("6 4.6", 103.3F), {"6 3", 103.0F}, {"30 4.6", 104.6F}}) {
+        OpenedPdf pdf({{Show(std::string("(3) Tj /F 7 Tf ") + move + " Td (rd) Tj")}});
+        EXPECT_NEAR(pdf.Objects().at(1).As<Text>()->baseline, baseline, 0.01) << move;
+    }
 }
 
 TEST(HostText, TakesThickenedGlyphsForBold)

@@ -16,11 +16,6 @@ int ToGlyphUnits(float ems)
     return static_cast<int>(std::lround(Tame(ems * kUnitsPerEm)));
 }
 
-int GetAscent(HVDFont font)
-{
-    return ToGlyphUnits(From(font).font->GetAscent());
-}
-
 /// The code of a character is its UTF-16 unit.
 void ToUnicode(HVDFont, std::uint32_t code, HVDWideString out)
 {
@@ -68,8 +63,8 @@ void RegisterFonts(HVDFunctionTable& table)
                    [](HVDFont font, HVDByteString out) { From(out) = From(font).font->GetFace().family; });
     table.Register(HVDFontCharCodeToUnicode, ToUnicode);
     table.Register(HVDFontType3CharCodeToUnicode, ToUnicode);
-    table.Register(HVDFontGetAscent, GetAscent);
-    table.Register(HVDFontGetDescent, [](HVDFont font) { return GetAscent(font) - kUnitsPerEm; });
+    table.Register(HVDFontGetAscent, [](HVDFont) { return ToGlyphUnits(kAscent); });
+    table.Register(HVDFontGetDescent, [](HVDFont) { return ToGlyphUnits(kAscent) - kUnitsPerEm; });
     table.Register(HVDFontGetCharWidth, [](HVDFont font, std::uint32_t code) {
         return OrNothing([&] { return ToGlyphUnits(From(font).font->MeasureCharacter(code).advance); });
     });

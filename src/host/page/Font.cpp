@@ -17,9 +17,6 @@ constexpr std::size_t kType3GlyphCount = 256;
 constexpr float kUsualAdvance = 0.5F;
 constexpr float kNarrowestUsualAdvance = 0.2F;
 constexpr float kWidestUsualAdvance = 1.5F;
-/// Fonts declare the reach of their tallest and deepest glyphs, which says little about where their lines lie.
-constexpr float kLeastAscent = 0.8F;
-constexpr float kMostAscent = 0.85F;
 /// In ems around the origin. The engine answers an endless box for a glyph that it cannot measure.
 constexpr fz_rect kMostInk{-2, -3, 4, 2};
 constexpr fz_rect kUsualInk{-0.5F, -0.5F, 1.5F, 1.1F};
@@ -40,13 +37,6 @@ float FindEm(const fz_font& font)
     return median >= kNarrowestUsualAdvance && median <= kWidestUsualAdvance ? 1 : median / kUsualAdvance;
 }
 
-float FindAscent(fz_font* font)
-{
-    const float above = Call(fz_font_ascender, font);
-    const float below = std::abs(Call(fz_font_descender, font));
-    return above > 0 && below > 0 ? std::clamp(Tame(above / (above + below)), kLeastAscent, kMostAscent) : kLeastAscent;
-}
-
 /// Reads names such as "Aacute", "f_f_i", "uni20AC" and "one.oldstyle".
 std::u32string ReadGlyphName(std::string_view name)
 {
@@ -64,8 +54,7 @@ std::u32string ReadGlyphName(std::string_view name)
 
 } // namespace
 
-Font::Font(fz_font* font)
-    : m_font(FontRef::Share(font)), m_face(font->name), m_em(FindEm(*font)), m_ascent(FindAscent(font))
+Font::Font(fz_font* font) : m_font(FontRef::Share(font)), m_face(font->name), m_em(FindEm(*font))
 {
     m_face.isBold |= font->flags.is_bold || font->flags.fake_bold;
     m_face.isItalic |= font->flags.is_italic || font->flags.fake_italic;

@@ -9,6 +9,10 @@
 
 namespace halvo {
 
+/// The share of the em that lies above the baseline. Fonts declare the reach of their tallest and deepest glyphs, which
+/// says little about where their lines lie, and would make evenly spaced lines of mixed fonts look uneven.
+inline constexpr float kAscent = 0.8F;
+
 /// In glyph space, where a font of size 1 is drawn.
 struct GlyphMetrics {
     float advance = 0;
@@ -26,8 +30,6 @@ public:
     bool IsType3() const { return m_font->t3procs != nullptr; }
     /// The em in glyph space. It is 1, but a Type 3 font may draw at any scale.
     float GetEm() const { return m_em; }
-    /// The share of the em that lies above the baseline.
-    float GetAscent() const { return m_ascent; }
 
     const GlyphMetrics& Measure(int glyph);
     /// In ems; nothing for a character that the font's own character map lacks.
@@ -43,7 +45,6 @@ private:
     FontRef m_font;
     FaceName m_face;
     float m_em;
-    float m_ascent;
     std::unordered_map<int, GlyphMetrics> m_metrics;
     std::unordered_map<int, char32_t> m_characters;
 };

@@ -5,6 +5,7 @@
 #include "host/page/DrawingSimplifier.h"
 #include "host/page/FillMender.h"
 #include "host/page/GlyphMender.h"
+#include "host/page/LineFitter.h"
 #include "host/page/PageRecorder.h"
 #include "host/page/RuleJoiner.h"
 #include "host/page/TextBuilder.h"
@@ -84,10 +85,13 @@ PageObjects Present(Painting painting, const BoxIndex& links, const fz_rect& pag
     GatherCrowd(objects, page);
 
     MendGlyphs(painting.glyphs);
-    const std::vector<Stretch> stretches = FindStretches(painting.glyphs, rules, links);
+    const std::vector<Stretch> stretches = FindStretches(painting.glyphs, rules, links, page);
     if (stretches.size() > kMostTexts)
         throw BudgetSpent();
-    Append(objects, BuildTexts(stretches, rules, page));
+    PageObjects texts = BuildTexts(stretches, rules, page);
+    LowerSuperscripts(texts, page);
+    GrowToLineHeight(texts, objects, page);
+    Append(objects, std::move(texts));
 
     std::ranges::stable_sort(objects, {}, &PageObject::order);
     return objects;

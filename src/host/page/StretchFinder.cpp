@@ -14,6 +14,9 @@ constexpr float kWidestTracking = 0.22F;
 constexpr float kLowestUnderline = -0.3F;
 constexpr float kHighestStrike = 0.45F;
 constexpr float kGlyphMiddle = 0.3F;
+constexpr float kNarrowestFilledGap = 0.3F;
+constexpr float kLowestScript = -0.35F;
+constexpr float kHighestScript = 0.55F;
 
 /// The word gaps of a justified line differ by no more than this factor.
 constexpr float kJustifiedSpread = 1.35F;
@@ -147,9 +150,47 @@ private:
     float m_widestWordGap = 0; ///< In ems.
 };
 
+/// Whether another stretch starts between the two glyphs, as a superscript does that is painted after its line.
+bool IsGapFilled(const Glyph& last, const Glyph& next, const BoxIndex& starts)
+{
+    return next.start - last.end > kNarrowestFilledGap * last.size &&
+           !starts
+                .Find(BoxOf(last.Locate(last.end, kLowestScript * last.size),
+                            next.Locate(next.start, kHighestScript * last.size)))
+                .empty();
+}
+
+std::vector<Stretch> PartAroundInserts(const std::vector<Stretch>& stretches, const fz_rect& page)
+{
+    BoxIndex starts(page);
+    for (const Stretch& stretch : stretches) {
+        const Glyph& first = stretch.glyphs.front();
+        const fz_point point = first.Locate(first.GetMiddle(), 0);
+        starts.Add(BoxOf(point, point));
+    }
+
+    std::vector<Stretch> parted;
+    for (Stretch rest : stretches) {
+        const Glyph* last = nullptr;
+        for (const Glyph& glyph : std::span(rest.glyphs)) {
+            if (glyph.IsSpace())
+                continue;
+            if (last && IsGapFilled(*last, glyph, starts)) {
+                parted.emplace_back(rest).glyphs = {rest.glyphs.data(), last + 1};
+                rest.glyphs = rest.glyphs.subspan(&glyph - rest.glyphs.data());
+                rest.followsSpace = (&glyph - 1)->IsSpace();
+            }
+            last = &glyph;
+        }
+        parted.push_back(rest);
+    }
+    return parted;
+}
+
 } // namespace
 
-std::vector<Stretch> FindStretches(std::span<Glyph> glyphs, const RuleIndex& rules, const BoxIndex& links)
+std::vector<Stretch> FindStretches(std::span<Glyph> glyphs, const RuleIndex& rules, const BoxIndex& links,
+                                   const fz_rect& page)
 {
     std::vector<Stretch> stretches;
     while (!glyphs.empty()) {
@@ -162,7 +203,7 @@ std::vector<Stretch> FindStretches(std::span<Glyph> glyphs, const RuleIndex& rul
         LineDivider(line, rules, links).DivideInto(stretches);
         glyphs = glyphs.subspan(length);
     }
-    return stretches;
+    return PartAroundInserts(stretches, page);
 }
 
 } // namespace halvo

@@ -22,7 +22,9 @@ struct Stretch {
 };
 
 /// Divides the glyphs into stretches. One ends where the look changes, at a wide gap, a step backwards, a vertical
-/// rule, and the edge of a link or an underline. Right-to-left glyphs are brought into their order on the page.
-std::vector<Stretch> FindStretches(std::span<Glyph> glyphs, const RuleIndex& rules, const BoxIndex& links);
+/// rule, the edge of a link or an underline, and a gap that other glyphs fill. Right-to-left glyphs are brought into
+/// their order on the page.
+std::vector<Stretch> FindStretches(std::span<Glyph> glyphs, const RuleIndex& rules, const BoxIndex& links,
+                                   const fz_rect& page);
 
 } // namespace halvo

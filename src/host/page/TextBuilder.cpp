@@ -127,7 +127,7 @@ PageObject BuildText(const Stretch& stretch)
         text.baseline = first.baseline;
         text.items = GetItems(pieces, 1);
     } else {
-        text.baseline = box.y1 - std::min(Height(box), first.size) * first.placed.font->GetAscent();
+        text.baseline = box.y1 - std::min(Height(box), first.size) * kAscent;
         text.items = GetItems(pieces, Width(box) / std::max(pieces.back().end - first.start, kNarrowestText));
     }
     text.glyphs.reserve(stretch.glyphs.size());
