@@ -32,6 +32,15 @@ TEST_F(PagePlacing, PutsATextIntoTheInnermostContainer)
     EXPECT_EQ(SelectText(section, "count(//hp:drawText//hp:t[. = 'ground'][not(ancestor::hp:tbl)])"), "1");
 }
 
+TEST_F(PagePlacing, FillsATableThatReachesIntoTheMargin)
+{
+    Grid({100, 300, 500}, {20, 100, 300});
+    Text(320, 150, u"cell");
+    PreProcess();
+
+    EXPECT_EQ(SelectText(Write(), "string(//hp:tr[2]/hp:tc[2])"), "cell");
+}
+
 TEST_F(PagePlacing, ChoosesAmongOverlappingContainers)
 {
     Fill(Box(100, 100, 300, 200));

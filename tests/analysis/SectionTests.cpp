@@ -215,6 +215,22 @@ TEST_F(Section, GivesUpSpacingOnlyWhenItsContentWouldNotFit)
     EXPECT_FLOAT_EQ(body.GetLineSpacing(), 1);
 }
 
+TEST_F(Section, FixesAnInlineObjectOnlyWhenItWouldPushTheTextOut)
+{
+    for (const auto& [height, isFixed] : {std::pair(300.F, false), std::pair(400.F, true)}) {
+        body.Clear();
+        Type(50, 58, u"one.", 20);
+        Type(50, 78, u"two.", 20);
+        KTextObjectPtr picture = MakeImage(75, 50, 20, height);
+        const KTextBase& placed = *picture;
+        body.children.front()->AddRun(picture);
+
+        body.FixObjectsThatPushTextOut();
+
+        EXPECT_EQ(placed.IsFixed(), isFixed);
+    }
+}
+
 TEST_F(Section, WritesTextInTwoColumnsAsABlockAndClosesIt)
 {
     Type(50, 58, u"A title across both columns.", 490);
@@ -325,6 +341,19 @@ TEST_F(Section, TheFirstRunInAShapeKeepsItsOwnFormat)
     EXPECT_THAT(ParagraphTexts(Root()), ElementsAre("bold words plain word"));
     const std::string id = InSection("//hp:subList//hp:run[hp:t='bold words ']/@charPrIDRef");
     EXPECT_EQ(InHeader(fmt::format("count(//hh:charPr[@id={}]/hh:bold)", id)), "1");
+}
+
+TEST_F(Section, PutsTheTextOfABackgroundInOrderWithItsOwn)
+{
+    KTextObjectPtr background = MakeShape(50, 50, 500, 700);
+    Offer(*background, MakeRun(50, 100, u"first."));
+    Offer(*background, MakeRun(50, 112, u"second"));
+    Type(83, 112, u"line.", 25);
+
+    body.AppendObjects(std::move(background));
+
+    EXPECT_THAT(Flow(), ElementsAre("first.", "second line."));
+    EXPECT_FALSE(body.backgroundObject->GetInnerSection()->HasContent());
 }
 
 TEST_F(Section, GroupsOverlappingObjectsUntilNoneOverlap)

@@ -129,8 +129,12 @@ KTextParaBase& KTextSection::AppendChild(std::unique_ptr<KTextParaBase> child)
 void KTextSection::AppendObjects(KTextObjectPtr background)
 {
     if (KTextSection* content = background->GetInnerSection()) {
-        for (auto& child : std::exchange(content->children, {}))
-            AppendChild(std::move(child));
+        // Text that comes close to the background's edge is here already, and the rest must find its place around it.
+        for (const KTextBase* object : content->GetObjects()) {
+            KTextObjectPtr moved = content->RemoveObject(*object);
+            AddRun(moved);
+        }
+        content->children.clear();
         MoveObjectsSorted(floatingObjects, content->floatingObjects, SortOrder::Append);
     }
     if (!backgroundObject) {

@@ -79,6 +79,9 @@ public:
     /// Fills the gaps between the children with empty paragraphs and spacing, around the page's flowing tables.
     void LayoutSection(KTextLayoutContext& context, std::span<const KTextBase* const> flowTables = {});
     void Layout(KTextLayoutContext& context) override;
+    /// An object that stands as a character pushes down the text that lay beside it. Fixes such objects on the page
+    /// when that would push the text out of the section.
+    void FixObjectsThatPushTextOut();
     /// Rounded line spacings and the margins of tables add up. Gives up as much spacing as keeps the written content
     /// within the section's height, so that one page stays one page.
     void FitIntoHeight();

@@ -7,6 +7,7 @@
 #include "shell/services/Numbers.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -41,6 +42,20 @@ KTextParaBase* FindReceiver(const KTextParaList& children, float leftover)
     const auto receiver = std::find_if(children.rbegin(), children.rend(),
                                        [&](const auto& child) { return leftover > 0 || !child->IsFixed(); });
     return receiver != children.rend() ? receiver->get() : nullptr;
+}
+
+/// Adds the paragraph's inline objects that reach more than a line below `level`, and answers how far they do.
+float CollectObjectsReachingBelow(const KTextParaBase& paragraph, float level, std::vector<KTextBase*>& objects)
+{
+    float deepest = 0;
+    for (KTextBase* object : paragraph.GetObjects()) {
+        const float depth = object->GetBottom() - level;
+        if (depth > kDefaultFontSize && !object->IsFixed() && object->GetType() != KTextObjectType::Text) {
+            objects.push_back(object);
+            deepest = std::max(deepest, depth);
+        }
+    }
+    return deepest;
 }
 
 } // namespace
@@ -169,6 +184,22 @@ void KTextSection::LayoutChild(KTextParaBase& child, float position, KTextLayout
              FormatText("Result Para(%d) YOffset=%.2f, height=%.2f, layoutpos=%.2f, offsetY=%.2f%s", child.id,
                         child.top, child.GetHeight(), context.offsetY, position, isFixed ? " :Fixed" : ""));
     ++context.childIndex;
+}
+
+void KTextSection::FixObjectsThatPushTextOut()
+{
+    float bottom = GetChildrenBound(children).bottom;
+    std::vector<KTextBase*> pushing;
+    std::vector<KTextParaBase*> paragraphs = CollectLeafObjects();
+    std::erase_if(paragraphs, std::mem_fn(&KTextBase::IsFixed));
+    for (std::size_t i = 0; i + 1 < paragraphs.size(); ++i) {
+        if (paragraphs[i]->owner == paragraphs[i + 1]->owner)
+            bottom += CollectObjectsReachingBelow(*paragraphs[i], paragraphs[i + 1]->top, pushing);
+    }
+    if (bottom <= top + height)
+        return;
+    for (KTextBase* object : pushing)
+        object->layoutMode = KTextLayoutMode::FixedBehind;
 }
 
 void KTextSection::FitIntoHeight()

@@ -167,6 +167,7 @@ private:
     bool MoveTextOnTheShapeOrTable(KTextObjectPtr& object, ContainerSearch& search);
     void SplitTextAmong(std::span<KTextBase* const> containers, const KTextBase& text,
                         KOwnedList<KTextRun>& refusedPieces) const;
+    bool MayTakeContent(const KTextBase& container) const;
     KTextBase* FindInnermostContainer(std::span<KTextBase* const> candidates, KTextBase* best,
                                       const KTextBase& object) const;
     static void CollectCrossedContainers(std::span<KTextBase* const> candidates, const KTextBase& text,

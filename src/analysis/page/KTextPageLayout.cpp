@@ -225,6 +225,7 @@ void KTextPage::Layout()
     KTextLayoutContext context = MakeAreaContext();
     WriteLog("KTextPage::Layout", FormatLog<128>("PageArea left=%.2f, top=%.2f, right=%.2f, bottom=%.2f",
                                                  m_pageArea.left, m_pageArea.top, m_pageArea.right, m_pageArea.bottom));
+    m_body.FixObjectsThatPushTextOut();
     m_body.LayoutSection(context, m_flowTables);
     m_body.FitIntoHeight();
     LayoutFixedObjects();

@@ -161,11 +161,17 @@ void KTextPage::SplitTextAmong(std::span<KTextBase* const> containers, const KTe
     }
 }
 
+bool KTextPage::MayTakeContent(const KTextBase& container) const
+{
+    // A shape that reaches into the margins is a background, but a table without its text is of no use anywhere.
+    return container.GetType() == KTextTable::kType || IsFlowObject(container);
+}
+
 KTextBase* KTextPage::FindInnermostContainer(std::span<KTextBase* const> candidates, KTextBase* best,
                                              const KTextBase& object) const
 {
     for (KTextBase* candidate : candidates) {
-        if (candidate == &object || !Encloses(*candidate, object) || !IsFlowObject(*candidate) ||
+        if (candidate == &object || !Encloses(*candidate, object) || !MayTakeContent(*candidate) ||
             !candidate->CanContain())
             continue;
         if (!best || IsBetterContainer(*candidate, *best))

@@ -2,6 +2,7 @@
 
 #include "host/bitmap/ImageDecoder.h"
 #include "host/engine/Budget.h"
+#include "host/page/Tiles.h"
 
 namespace halvo {
 namespace {
@@ -15,6 +16,7 @@ constexpr float kUprightTolerance = 0.1F;
 constexpr float kLeastSlenderness = 6;
 /// Lines that come this near each other meet.
 constexpr float kMeetingDistance = 1;
+constexpr std::size_t kMostWindowSides = 12;
 
 bool IsThin(const fz_rect& box)
 {
@@ -81,6 +83,20 @@ std::vector<fz_rect> GetFilledBoxes(const Path& path, bool isEvenOdd)
         index.Add(boxes[i]);
     }
     return boxes;
+}
+
+/// The rectangles that a clip of one outline shows; none when it takes more than a few rectangles.
+std::vector<fz_rect> GetWindows(const Clip& clip)
+{
+    const ClipOutline& outline = *clip.GetOutlines().front();
+    std::vector<fz_rect> windows = GetFilledBoxes(outline.path, outline.isEvenOdd);
+    const std::vector<fz_rect> sides = GetUprightSegments(outline.path);
+    if (!windows.empty() || sides.size() > kMostWindowSides)
+        return windows;
+
+    windows = CutAlongEdges(sides, kUprightTolerance);
+    std::erase_if(windows, [&](const fz_rect& window) { return !clip.Shows(Centre(window)); });
+    return windows;
 }
 
 class Simplifier {
@@ -192,7 +208,7 @@ private:
     {
         std::vector<fz_rect> windows;
         if (object.As<Shape>()->path.AsRectangle() && cut.GetMasks().empty() && cut.GetOutlines().size() == 1)
-            windows = GetFilledBoxes(cut.GetOutlines().front()->path, cut.GetOutlines().front()->isEvenOdd);
+            windows = GetWindows(cut);
         for (const fz_rect& window : windows)
             if (const fz_rect shown = Intersect(Intersect(window, object.box), cut.GetBox()); Area(shown) > 0)
                 m_drawings.others.push_back(object.WithShape({Path::Rectangle(shown)}));

@@ -1,6 +1,9 @@
 #include "host/page/FillMender.h"
 
+#include "host/page/Tiles.h"
+
 #include <array>
+#include <map>
 #include <ranges>
 #include <tuple>
 
@@ -17,6 +20,7 @@ constexpr float kOuterInset = 0.55F;
 /// The plug-in joins rectangles that touch, also across the rule between two cells.
 constexpr float kInnerInset = 0.02F;
 constexpr int kMostMergingRounds = 4;
+constexpr std::size_t kMostPiecesOfCell = 200;
 
 /// The two coordinates of a box on one axis, and on the other.
 struct Axis {
@@ -93,6 +97,57 @@ bool MergeAlong(const Axis& axis, PageObjects& rectangles)
     const bool hasMerged = merged.size() < rectangles.size();
     rectangles = std::move(merged);
     return hasMerged;
+}
+
+/// The box between the nearest rules around `point`; none unless there is one on every side.
+std::optional<fz_rect> FindCellAround(fz_point point, const RuleIndex& rules, const fz_rect& page)
+{
+    const fz_rect origin = BoxOf(point, point);
+    fz_rect cell = kEverywhere;
+    for (const Axis& axis : kAxes) {
+        fz_rect ray = origin;
+        ray.*axis.low = page.*axis.low;
+        ray.*axis.high = page.*axis.high;
+        for (const Rule* rule : rules.Find(ray)) {
+            if (rule->isVertical != axis.isDividedByVertical)
+                continue;
+            if (rule->position < origin.*axis.low)
+                cell.*axis.low = std::max(cell.*axis.low, rule->position);
+            else
+                cell.*axis.high = std::min(cell.*axis.high, rule->position);
+        }
+    }
+    return Contains(Grow(page, kRuleReach), cell) ? std::optional(cell) : std::nullopt;
+}
+
+bool FormOneRectangle(const PageObjects& pieces)
+{
+    std::vector<fz_rect> boxes;
+    std::ranges::transform(pieces, std::back_inserter(boxes), &PageObject::box);
+    const auto isCovered = [&](const fz_rect& tile) {
+        return std::ranges::any_of(boxes, [&](const fz_rect& box) { return Contains(box, Centre(tile)); });
+    };
+    return boxes.size() <= kMostPiecesOfCell && std::ranges::all_of(CutAlongEdges(boxes, kSeam), isCovered);
+}
+
+/// Word processors shade a cell piecemeal: its margins, and then each of its lines.
+void UniteWithinCells(PageObjects& rectangles, const RuleIndex& rules, const fz_rect& page)
+{
+    std::map<std::tuple<Paint, float, float, float, float>, PageObjects> cells;
+    for (PageObject& rectangle : std::exchange(rectangles, {})) {
+        const std::optional<fz_rect> cell = FindCellAround(Centre(rectangle.box), rules, page);
+        const bool isInCell = cell && Contains(Grow(*cell, kRuleReach), rectangle.box);
+        (isInCell ? cells[{rectangle.paint, cell->x0, cell->y0, cell->x1, cell->y1}] : rectangles)
+            .push_back(std::move(rectangle));
+    }
+    for (PageObjects& pieces : cells | std::views::values) {
+        if (FormOneRectangle(pieces)) {
+            for (const PageObject& piece : pieces)
+                pieces.front().box = Unite(pieces.front().box, piece.box);
+            pieces.erase(pieces.begin() + 1, pieces.end());
+        }
+        std::ranges::move(pieces, std::back_inserter(rectangles));
+    }
 }
 
 /// The rules across the axis that run the whole way over `box`, near it or through it.
@@ -214,6 +269,7 @@ void MendFills(PageObjects& objects, const RuleIndex& rules, const fz_rect& page
     PageObjects rectangles(std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
     objects.erase(tail.begin(), tail.end());
 
+    UniteWithinCells(rectangles, rules, page);
     for (int round = 0; round < kMostMergingRounds; ++round)
         if (const bool hasStacked = MergeAlong(kAxes[0], rectangles); !MergeAlong(kAxes[1], rectangles) && !hasStacked)
             break;
