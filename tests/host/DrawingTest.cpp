@@ -70,6 +70,9 @@ TEST(HostDrawings, GivesFillsAsTheEyeSeesThem)
     OpenedPdf row({{"0.5 g 10 10 80 20 re f 10 10 40 20 re 50 10 40 20 re S"}});
     EXPECT_THAT(row.Drawings(), testing::IsSupersetOf({"fill 10.6 10.6 50 29.5", "fill 50 10.6 89.5 29.5"}));
 
+    OpenedPdf open({{"0.5 g 10 10 80 20 re f 10 10 m 90 10 l 10 30 m 90 30 l 50 10 m 50 30 l S"}});
+    EXPECT_THAT(open.Drawings(), testing::IsSupersetOf({"fill 10.6 10.6 50 29.5", "fill 50 10.6 89.5 29.5"}));
+
     OpenedPdf piecemeal(
         {{"0.5 g q 10 10 m 50 10 l 50 30 l 45 30 l 45 12 l 15 12 l 15 30 l 10 30 l W n 10 10 40 20 re f Q "
           "15 12 30 18 re f 10 10 40 20 re 50 10 40 20 re S"}});

@@ -129,6 +129,18 @@ TEST(HostText, KeepsAHighSuperscriptNearItsLine)
     }
 }
 
+TEST(HostText, MakesANarrowGutterTwoEmsWideButOnlyBetweenLongLines)
+{
+    const auto gapAfter = [](const std::string& left) {
+        const std::string move = std::to_string(left.size() * 3 + 6);
+        OpenedPdf pdf(
+            {{Show("/F 5 Tf " + move + " 0 Td (the column on the right) Tj -" + move + " 0 Td (" + left + ") Tj")}});
+        return pdf.Objects().at(0).box.x0 - pdf.Objects().at(1).box.x1;
+    };
+    EXPECT_GT(gapAfter("the column on the left"), 10);
+    EXPECT_NEAR(gapAfter("label"), 6, 0.01);
+}
+
 TEST(HostText, TakesThickenedGlyphsForBold)
 {
     for (const auto& [operators, isBold] : {std::pair("(a) Tj", false),

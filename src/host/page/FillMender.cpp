@@ -190,12 +190,27 @@ bool IsOutermost(const Rule& rule, float outward, const RuleIndex& rules)
     });
 }
 
+/// Where a grid has no outer rule, it ends with the rules that run up to that side.
+void KeepInsideOpenEnds(fz_rect& box, const Rule& rule, const Axis& axis, const RuleIndex& rules)
+{
+    const auto isOpen = [&](float end) {
+        const fz_point point = rule.At(end);
+        return std::ranges::all_of(rules.Find(Grow(BoxOf(point, point), kRuleReach)),
+                                   [&](const Rule* other) { return other->isVertical == rule.isVertical; });
+    };
+    if (IsNear(box.*axis.crossLow, rule.from, kSeam) && isOpen(rule.from))
+        box.*axis.crossLow = rule.from + kOuterInset;
+    if (IsNear(box.*axis.crossHigh, rule.to, kSeam) && isOpen(rule.to))
+        box.*axis.crossHigh = rule.to - kOuterInset;
+}
+
 /// Moves the edges of `box` under the rules that border it.
 fz_rect FitToRules(fz_rect box, const RuleIndex& rules)
 {
     const fz_rect painted = box;
     for (const Axis& axis : kAxes) {
         for (const Rule* rule : FindSpanningRules(painted, axis, rules)) {
+            KeepInsideOpenEnds(box, *rule, axis, rules);
             for (const auto& [edge, outward] : {std::pair(axis.low, -1.0F), std::pair(axis.high, 1.0F)})
                 if (IsNear(painted.*edge, rule->position, rule->pen.width / 2 + kSeam))
                     box.*edge =

@@ -2,6 +2,8 @@
 
 #include "host/page/BoxIndex.h"
 
+#include <span>
+
 namespace halvo {
 namespace {
 
@@ -14,6 +16,35 @@ constexpr float kScriptDistance = 3;
 constexpr float kLargestScript = 0.8F;
 constexpr float kUsualRise = 0.33F;
 constexpr float kHighestRise = 0.55F;
+
+// In ems.
+constexpr float kNarrowestGutter = 0.8F;
+constexpr float kSureGutter = 2.05F;
+constexpr float kShortestLineOfColumn = 12;
+
+/// Texts that were painted one after the other, with no more than word gaps between them.
+struct PaintedLine {
+    std::span<PageObject> texts;
+    fz_rect box;
+
+    float GetEm() const { return texts.back().As<Text>()->style.size; }
+};
+
+std::vector<PaintedLine> FindLongLines(PageObjects& texts)
+{
+    std::vector<PaintedLine> lines;
+    for (PageObject& text : texts) {
+        PaintedLine* line = lines.empty() ? nullptr : &lines.back();
+        if (line && text.box.x0 > line->box.x0 &&
+            Touches(Grow(line->texts.back().box, kNarrowestGutter * line->GetEm(), 0), text.box))
+            *line = {{line->texts.data(), &text + 1}, Unite(line->box, text.box)};
+        else
+            lines.push_back({{&text, 1}, text.box});
+    }
+    std::erase_if(lines,
+                  [](const PaintedLine& line) { return Width(line.box) < kShortestLineOfColumn * line.GetEm(); });
+    return lines;
+}
 
 bool IsHighSuperscript(const PageObject& script, const PageObject& line)
 {
@@ -56,6 +87,25 @@ void LowerSuperscripts(PageObjects& texts, const fz_rect& page)
             continue;
         const Text& lineText = *texts[*line].As<Text>();
         std::get<Text>(script.content).baseline = lineText.baseline + kUsualRise * lineText.style.size;
+    }
+}
+
+void WidenGutters(PageObjects& texts, const fz_rect& page)
+{
+    const std::vector<PaintedLine> lines = FindLongLines(texts);
+    BoxIndex index(page);
+    for (const PaintedLine& line : lines)
+        index.Add(line.box);
+
+    for (const PaintedLine& line : lines) {
+        fz_rect& end = line.texts.back().box;
+        const float em = line.GetEm();
+        for (const std::size_t i : index.Find(Grow(line.box, kSureGutter * em, em))) {
+            const PaintedLine& next = lines[i];
+            const float limit = next.box.x0 - kSureGutter * std::max(em, next.GetEm());
+            if (next.box.x0 - line.box.x1 >= kNarrowestGutter * em && limit > end.x0)
+                end.x1 = std::min(end.x1, limit);
+        }
     }
 }
 

@@ -90,6 +90,7 @@ PageObjects Present(Painting painting, const BoxIndex& links, const fz_rect& pag
         throw BudgetSpent();
     PageObjects texts = BuildTexts(stretches, rules, page);
     LowerSuperscripts(texts, page);
+    WidenGutters(texts, page);
     GrowToLineHeight(texts, objects, page);
     Append(objects, std::move(texts));
 

@@ -13,6 +13,8 @@ constexpr float kLineTolerance = 0.1F;
 constexpr float kWidthTolerance = 0.1F;
 /// A piece that is no longer than this and its own width is a dot rather than a line.
 constexpr float kLongestCorner = 1.6F;
+/// A piece that is no longer than this fills in a thick border, and no rule ends at it.
+constexpr float kLongestStub = 3.1F;
 /// The plug-in takes longer dashes and wider gaps for separate lines.
 constexpr float kLongestDash = 20;
 constexpr float kShortestDash = 0.5F;
@@ -42,7 +44,7 @@ float FindJoint(const Rule& rule, float end, const RuleIndex& index)
     std::optional<float> joint;
     const fz_point point = rule.At(end);
     for (const Rule* other : index.Find(Grow(BoxOf(point, point), rule.pen.width / 2 + kSeam)))
-        if (other->isVertical != rule.isVertical && !IsDot(*other) &&
+        if (other->isVertical != rule.isVertical && !IsDot(*other) && other->GetLength() > kLongestStub &&
             (!joint || std::abs(other->position - end) < std::abs(*joint - end)))
             joint = other->position;
     return joint.value_or(end);
