@@ -41,6 +41,16 @@ TEST_F(PagePlacing, FillsATableThatReachesIntoTheMargin)
     EXPECT_EQ(SelectText(Write(), "string(//hp:tr[2]/hp:tc[2])"), "cell");
 }
 
+TEST_F(PagePlacing, KeepsTheLinkOfATextThatMovesIntoACell)
+{
+    Grid({100, 300, 500}, {100, 300});
+    Text(320, 150, u"link");
+    page.AddHyperLink({318, 140, 342, 154}, u"https://example.org/");
+    PreProcess();
+
+    EXPECT_EQ(SelectText(Write(), "string(//hp:tc[2]//hp:stringParam[@name='Path'])"), "https://example.org/");
+}
+
 TEST_F(PagePlacing, ChoosesAmongOverlappingContainers)
 {
     Fill(Box(100, 100, 300, 200));

@@ -128,8 +128,11 @@ bool KTextPage::MoveTextOnTheShapeOrTable(KTextObjectPtr& object, ContainerSearc
     if (object->CanContain() && search.nesting.IsTooDeep(*object))
         return false;
     KTextBase* const shape = FindInnermostContainer(FindEnclosing(search.shapes, *object), nullptr, *object);
-    if (KTextBase* container = FindInnermostContainer(FindEnclosing(search.tables, *object), shape, *object))
+    if (KTextBase* container = FindInnermostContainer(FindEnclosing(search.tables, *object), shape, *object)) {
+        // The post pass gives links only to what is still on the page.
+        m_hyperLinks.CheckHyperLink(*object);
         return MoveInto(*container, object);
+    }
     if (object->GetType() != KTextRun::kType)
         return false;
 
@@ -138,6 +141,7 @@ bool KTextPage::MoveTextOnTheShapeOrTable(KTextObjectPtr& object, ContainerSearc
     CollectCrossedContainers(FindNear(search.tables, *object), *object, crossed);
     if (crossed.size() < 2)
         return false;
+    m_hyperLinks.CheckHyperLink(*object);
     SplitTextAmong(crossed, *object, search.refusedPieces);
     object.reset();
     return true;

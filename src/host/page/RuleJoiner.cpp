@@ -104,7 +104,7 @@ float CountDashes(const Rule& rule)
 
 void DrawPiece(PageObjects& objects, const Rule& rule, float from, float to, const Pen& pen)
 {
-    // The plug-in finds where lines cross only when they run rightward and downward.
+    // Rightward and downward is the order in which the plug-in compares lines.
     if (rule.isVertical)
         std::swap(from, to);
     objects.push_back(rule.WithShape({Path::Line(rule.At(from), rule.At(to)), pen}));
