@@ -42,7 +42,10 @@ File File::CreateNew(const std::filesystem::path& path, std::filesystem::perms p
 
 File File::OpenForWriting(const std::filesystem::path& path)
 {
-    return File(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kPrivateMode));
+    // Some file systems write a file that was truncated through to the disk when it is closed, even if it was empty.
+    std::error_code ignored;
+    const int truncates = std::filesystem::file_size(path, ignored) == 0 ? 0 : O_TRUNC;
+    return File(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | truncates, kPrivateMode));
 }
 
 File File::OpenForAppending(const std::filesystem::path& path, std::string_view header)

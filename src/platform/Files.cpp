@@ -42,9 +42,10 @@ fs::path GetHomeFolder()
 {
     if (const auto home = GetFolderVariable("HOME"))
         return fs::absolute(*home);
-    if (const passwd* user = getpwuid(geteuid()))
-        return user->pw_dir;
-    throw fs::filesystem_error("The user has no home folder", make_error_code(std::errc::no_such_file_or_directory));
+    // The accounts of services and containers often have no home.
+    const passwd* user = getpwuid(geteuid());
+    std::error_code ignored;
+    return user && fs::is_directory(user->pw_dir, ignored) ? user->pw_dir : GetTemporaryFolder();
 }
 
 std::string MakeTemporaryName(std::string_view prefix)

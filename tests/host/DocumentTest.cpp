@@ -12,6 +12,14 @@ namespace {
 const std::string kWord = "BT /F 10 Tf 20 100 Td (word) Tj ET ";
 constexpr TimeLimits kShortLimits{.step = Seconds(0.3), .whole = Seconds(20)};
 
+std::string Repeat(const std::string& text, int count)
+{
+    std::string repeated;
+    while (count-- > 0)
+        repeated += text;
+    return repeated;
+}
+
 TEST(HostDocument, LeavesAnEndlessPageEmptyAndReadsTheNext)
 {
     TestPdf bomb{.pages = {kWord + "/X Do", kWord}, .resources = "/XObject << /X 3 0 R >>", .objects = {Bomb()}};
@@ -29,7 +37,7 @@ TEST(HostDocument, LeavesAnEndlessPageEmptyAndReadsTheNext)
 TEST(HostDocument, EndsInTimeHoweverManyPagesAreEndless)
 {
     OpenedPdf pdf(WithEndlessForms(std::vector<std::string>(500, "/X Do")),
-                  {.step = Seconds(1), .whole = Seconds(1), .wholePerMegabyte = {}});
+                  {.step = Seconds(1), .whole = Seconds(1), .wholePerMegabyte = {}, .textReserve = Seconds(0.5)});
     const Seconds start = Budget::Used();
     for (int page = 0; page < pdf.Get().CountPages(); ++page)
         pdf.Get().LoadPage(page);
@@ -38,10 +46,42 @@ TEST(HostDocument, EndsInTimeHoweverManyPagesAreEndless)
     EXPECT_LT((Budget::Used() - start).count(), 3);
 }
 
+TEST(HostDocument, GivesALargeFileNoMoreTimeForEndlessPages)
+{
+    OpenedPdf pdf(WithEndlessForms({"/X Do"}), {.step = Seconds(30), .whole = {}, .wholePerMegabyte = Seconds(1e6)});
+    const Seconds start = Budget::Used();
+    pdf.Objects();
+
+    EXPECT_LT((Budget::Used() - start).count(), 10);
+}
+
+TEST(HostDocument, KeepsTheTextOfThePagesForWhichNoTimeIsLeft)
+{
+    OpenedPdf pdf({{"0 0 50 50 re f " + kWord}}, {.whole = Seconds(0.2), .wholePerMegabyte = {}});
+    for (const Seconds end = Budget::Used() + Seconds(0.2); Budget::Used() < end;) {
+    }
+
+    EXPECT_THAT(pdf.Texts(), ElementsAre("word"));
+    EXPECT_THAT(pdf.Drawings(), IsEmpty());
+    EXPECT_THAT(pdf.troubles, testing::Contains(Pair(1, PageTrouble::TextAlone)));
+}
+
+TEST(HostDocument, MakesAPictureOfAPathWithTooManyPoints)
+{
+    OpenedPdf pdf({{"10 10 m " + Repeat("20 50 l 50 20 l ", 80'000) + "f"}});
+    EXPECT_THAT(pdf.Drawings(), ElementsAre("artwork 10 10 50 50"));
+}
+
 TEST(HostDocument, KeepsWhatAPagePaintsBesidesItsErrors)
 {
-    for (const char* fault : {"/Missing Do ", "/X Do ", "Q Q Q 1 2 nonsense "}) {
-        OpenedPdf pdf({.pages = {fault + kWord}, .resources = "/XObject << /X 3 0 R >>", .objects = {Form("/X Do")}});
+    const std::string deepCode = "{" + Repeat("1 {", 100'000) + Repeat("} if", 100'000) + "}";
+    for (const std::string& fault : std::vector<std::string>{"/Missing Do ", "/X Do ", "Q Q Q 1 2 nonsense ",
+                                                             "/Broken Do ", "/Deep sh ", Repeat("nonsense ", 200)}) {
+        OpenedPdf pdf({.pages = {fault + kWord},
+                       .resources = "/XObject << /X 3 0 R /Broken 4 0 R >> /Shading << /Deep << /ShadingType 2 "
+                                    "/ColorSpace /DeviceGray /Coords [0 0 9 9] /Function 5 0 R >> >>",
+                       .objects = {Form("/X Do"), Stream("/Subtype /Image /Width 0 /Height 0", ""),
+                                   Stream("/FunctionType 4 /Domain [0 1] /Range [0 1]", deepCode)}});
         EXPECT_THAT(pdf.Texts(), ElementsAre("word")) << fault;
     }
 }
@@ -91,13 +131,41 @@ TEST(HostDocument, HandsOverOnlyNumbersWithinReach)
         EXPECT_TRUE(Contains(Grow(kEverywhere, kFarthest), object.GetInkBox()));
 }
 
-TEST(HostDocument, FindsThePagesOfATreeThatHoldsItself)
+TEST(HostDocument, FindsThePagesOfADamagedTree)
 {
-    std::string bytes = TestPdf{{kWord, kWord}}.ToBytes();
-    bytes.replace(bytes.find("4 0 R 6 0 R"), 5, "2 0 R");
-    const Sandbox sandbox;
+    const struct {
+        std::string sound, damaged;
+        int pages, pagesWithText;
+    } cases[] = {
+        {"[4 0 R 6 0 R ] /Count 2", "[2 0 R 6 0 R ] /Count 1", 1, 1},
+        {"[4 0 R 6 0 R ]", "[4 0 R 9 0 R ]", 2, 1},
+        {"/Count 2", "/Count 1", 1, 1},
+        {"/Count 2", "/Count 3", 3, 2},
+        {"/Count 2", "/Count 0", 2, 2},
+        {"/Parent 2", "/Parent 4", 2, 2},
+        {"/Type /Page /Parent 2 0 R /Contents 3 0 R", "/Type /Pages /Parent 2 0 R /Count 0      ", 2, 1},
+        {"/Root 1", "/Toor 1", 2, 2},
+        {"xref\n0", "xref\n1", 2, 2},
+    };
+    for (const auto& [sound, damaged, pages, pagesWithText] : cases) {
+        std::string bytes = TestPdf{{kWord, kWord}}.ToBytes();
+        bytes.replace(bytes.find(sound), sound.size(), damaged);
+        const Sandbox sandbox;
+        Document document(sandbox.Write("tree.pdf", bytes), [](int, PageTrouble) {});
 
-    EXPECT_EQ(Document(sandbox.Write("loop.pdf", bytes), {}).CountPages(), 1);
+        int withText = 0;
+        for (int index = 0; index < document.CountPages(); ++index)
+            if (const auto page = document.LoadPage(index))
+                withText += page->objects.size() == 1 && page->box.x1 == 200;
+        EXPECT_EQ(document.CountPages(), pages) << damaged;
+        EXPECT_EQ(withText, pagesWithText) << damaged;
+    }
+}
+
+TEST(HostDocument, IgnoresEntriesThatWouldLeaveNothingOfAPage)
+{
+    for (const char* entry : {"/CropBox [300 300 400 400]", "/UserUnit 0"})
+        EXPECT_THAT(OpenedPdf({.pages = {kWord}, .pageEntries = entry}).Texts(), ElementsAre("word")) << entry;
 }
 
 } // namespace

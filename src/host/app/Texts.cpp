@@ -33,6 +33,9 @@ Phrase Describe(PageTrouble trouble)
         return {"it is damaged, and parts of it may be missing", "손상되어 일부 내용이 빠질 수 있습니다"};
     case PageTrouble::TooLarge:
         return {"it takes too much time or memory, and is left empty", "시간이나 메모리가 너무 많이 들어 비워 둡니다"};
+    case PageTrouble::TextAlone:
+        return {"it takes too much time or memory, and only its text is kept",
+                "시간이나 메모리가 너무 많이 들어 텍스트만 남깁니다"};
     case PageTrouble::PictureLost:
         return {"a picture on it cannot be read or drawn", "그림을 읽거나 그릴 수 없습니다"};
     case PageTrouble::Unreadable:

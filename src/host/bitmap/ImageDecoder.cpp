@@ -32,19 +32,30 @@ Bitmap CopyBytes(const fz_pixmap& pixels)
     return bitmap;
 }
 
+/// One bit for each of up to eight samples that lie `step` bytes apart, from the highest bit down.
+std::uint8_t PackBits(const std::uint8_t* samples, int step, int count)
+{
+    unsigned bits = 0;
+#pragma GCC unroll 8
+    for (int i = 0; i < count; ++i)
+        bits |= (samples[i * step] & 0x80U) >> i;
+    return static_cast<std::uint8_t>(bits);
+}
+
 /// The last channel of each pixel, with 1 or 8 bits.
 Bitmap CopyChannel(const fz_pixmap& pixels, int bitsPerPixel)
 {
-    Bitmap bitmap(pixels.w, pixels.h, bitsPerPixel);
+    const int width = pixels.w, step = pixels.n;
+    Bitmap bitmap(width, pixels.h, bitsPerPixel);
     for (int y = 0; y < pixels.h; ++y) {
-        const std::uint8_t* source = pixels.samples + y * pixels.stride + pixels.n - 1;
+        const std::uint8_t* source = pixels.samples + y * pixels.stride + step - 1;
         std::uint8_t* row = bitmap.GetRow(y);
-        for (int x = 0; x < pixels.w; ++x, source += pixels.n) {
-            if (bitsPerPixel == 8)
-                row[x] = *source;
-            else
-                row[x / 8] |= (*source & 0x80) >> x % 8;
-        }
+        if (bitsPerPixel == 8)
+            for (int x = 0; x < width; ++x)
+                row[x] = source[x * step];
+        else
+            for (int x = 0; x < width; x += 8)
+                row[x / 8] = PackBits(source + x * step, step, std::min(8, width - x));
     }
     return bitmap;
 }

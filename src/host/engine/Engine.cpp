@@ -4,6 +4,7 @@
 
 #include <malloc.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -14,6 +15,9 @@ namespace {
 constexpr std::size_t kStoreBytes = std::size_t{48} << 20;
 constexpr std::size_t kMostEngineBytes = std::size_t{768} << 20;
 
+/// A quarter of the usual stack.
+constexpr std::uintptr_t kMostStackBytes = std::uintptr_t{2} << 20;
+
 std::size_t allocatedBytes = 0;
 unsigned complaints = 0;
 
@@ -23,11 +27,18 @@ void Free(void*, void* block)
     std::free(block);
 }
 
-// Refusing memory also ends the loops of the engine that look at no cookie.
+bool IsStackDeep()
+{
+    const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    static const std::uintptr_t first = here;
+    return here + kMostStackBytes < first;
+}
+
+// Refusing memory also ends the loops of the engine that look at no cookie, and the recursions that have no limit.
 void* Reallocate(void*, void* block, std::size_t size)
 {
     const std::size_t otherBytes = allocatedBytes - malloc_usable_size(block);
-    if (Budget::IsSpent() || size > kMostEngineBytes || otherBytes + size > kMostEngineBytes)
+    if (Budget::IsSpent() || IsStackDeep() || size > kMostEngineBytes || otherBytes + size > kMostEngineBytes)
         return nullptr;
     void* resized = std::realloc(block, size);
     if (resized)
@@ -57,6 +68,17 @@ fz_context* NewContext()
 }
 
 } // namespace
+
+// The interpreter gives up the rest of a page at one image or pattern that it cannot load, and after a hundred faults
+// of syntax. The linker routes its question for the kind of an error through this function, which makes it go on.
+extern "C" {
+int __real_fz_caught(fz_context*);
+int __wrap_fz_caught(fz_context* context)
+{
+    const int kind = __real_fz_caught(context);
+    return kind == FZ_ERROR_GENERIC || kind == FZ_ERROR_SYNTAX ? FZ_ERROR_MINOR : kind;
+}
+}
 
 fz_context* Context()
 {

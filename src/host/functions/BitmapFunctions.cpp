@@ -10,9 +10,9 @@ constexpr std::size_t kLargestPictureFile = std::size_t{64} << 20;
 bool CreatePixels(HVDBitmap bitmap, int width, int height, int format, void* buffer, int)
 {
     From(bitmap) = {};
-    // A bitmap is made to be drawn on, which a document without time left no longer is.
-    if (format == HVD_BITMAP_ARGB && !buffer && Host::Get().GetDocument().HasTimeLeft())
-        From(bitmap) = OrNothing([&] { return Bitmap(width, height, 32); });
+    // A bitmap is made to be drawn on, so one that is refused is a picture lost.
+    if (format == HVD_BITMAP_ARGB && !buffer && width > 0 && height > 0)
+        Host::Get().GetDocument().TryPicture([&] { From(bitmap) = Bitmap(width, height, 32); });
     return !From(bitmap).IsEmpty();
 }
 
@@ -82,7 +82,7 @@ HVDDict GetDictionary(HVDImage handle)
         const Image* image = From(handle).As<Image>();
         const PdfObject dictionary = PdfObject::NewDictionary();
         if (image && (image->IsStencil() || image->source->mask))
-            Call(pdf_dict_puts, dictionary.Get(), image->IsStencil() ? "ImageMask" : "SMask", PDF_TRUE);
+            dictionary.Put(image->IsStencil() ? "ImageMask" : "SMask", PdfObject(PDF_TRUE));
         return To<HVDDict>(&Host::Get().Lend(dictionary));
     });
 }

@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <unordered_set>
-
 namespace halvo {
 namespace {
 
@@ -11,6 +9,8 @@ namespace fs = std::filesystem;
 
 constexpr double kMegabyte = 1 << 20;
 constexpr double kStepsPerRemainder = 4;
+/// However much time was wasted before, a step gets this much while the document has it.
+constexpr Seconds kShortStep{0.5};
 
 std::uintmax_t GetReadableSize(const fs::path& path)
 {
@@ -28,7 +28,7 @@ std::uintmax_t GetReadableSize(const fs::path& path)
 } // namespace
 
 Document::Document(fs::path path, TroubleHandler onTrouble, const TimeLimits& limits)
-    : m_path(std::move(path)), m_onTrouble(std::move(onTrouble)), m_stepLimit(limits.step)
+    : m_path(std::move(path)), m_onTrouble(std::move(onTrouble)), m_limits(limits)
 {
     const double megabytes = static_cast<double>(GetReadableSize(m_path)) / kMegabyte;
     m_deadline = Budget::Used() + limits.whole + limits.wholePerMegabyte * megabytes;
@@ -49,54 +49,48 @@ void Document::Open()
     if (Call(pdf_needs_password, m_document.Get()))
         throw OpenError(OpenFailure::NeedsPassword);
     m_allowsCopying = Call(pdf_has_permission, m_document.Get(), FZ_PERMISSION_COPY);
-    CollectPages();
+    std::optional<std::vector<PageEntry>> pages = FindPages(m_document.Get());
+    if (!pages) {
+        Repair();
+        pages = FindPages(m_document.Get());
+    }
+    if (!pages)
+        throw OpenError(OpenFailure::NoPdf);
+    m_pages = std::move(*pages);
 }
 
-// The engine looks each page up from the root, and gives up on a tree with a loop or a wrong count.
-void Document::CollectPages()
+// The engine believes a table of objects that is well formed, however wrong it is.
+void Document::Repair()
 {
-    const PdfObject root = PdfObject(Call(pdf_trailer, m_document.Get()))["Root"]["Pages"];
-    if (!root["Kids"].IsArray() && root["Type"].ToName() != "Page")
-        throw OpenError(OpenFailure::NoPdf);
-
-    std::unordered_set<int> visited;
-    const auto isNew = [&](const PdfObject& object) {
-        return object.GetObjectNumber() == 0 || visited.insert(object.GetObjectNumber()).second;
-    };
-    for (std::vector<PdfObject> waiting{root}; !waiting.empty(); Budget::Check()) {
-        const PdfObject node = std::move(waiting.back());
-        waiting.pop_back();
-        const PdfObject kids = node["Kids"];
-        if (!kids.IsArray() || node["Type"].ToName() == "Page")
-            m_pages.push_back(node);
-        else if (isNew(node) && isNew(kids))
-            for (int i = kids.GetLength(); i-- > 0;)
-                waiting.push_back(kids.At(i));
-    }
-    // Entries that are no pages count only where the tree claims them.
-    const int claimed = root["Count"].ToInt();
-    if (CountPages() > claimed)
-        std::erase_if(m_pages, std::not_fn(&PdfObject::IsDictionary));
-    const bool hasLostAll = claimed != 0 && std::ranges::none_of(m_pages, &PdfObject::IsDictionary);
-    if (hasLostAll || CountPages() > Call(pdf_xref_len, m_document.Get()))
-        throw OpenError(OpenFailure::NoPdf);
+    for (const auto step : {pdf_repair_xref, pdf_repair_obj_stms, pdf_repair_trailer})
+        Call(step, m_document.Get());
 }
 
 const PdfObject* Document::GetPageDictionary(int index) const
 {
-    return index >= 0 && index < CountPages() ? &m_pages[index] : nullptr;
+    return index >= 0 && index < CountPages() ? &m_pages[index].dictionary : nullptr;
 }
 
 int Document::FindPage(const PdfObject* dictionary) const
 {
-    const bool isPage =
-        !std::less()(dictionary, m_pages.data()) && std::less()(dictionary, m_pages.data() + CountPages());
-    return isPage ? static_cast<int>(dictionary - m_pages.data()) : -1;
+    const auto getAddress = [](const PageEntry& page) { return &page.dictionary; };
+    const auto page = std::ranges::lower_bound(m_pages, dictionary, {}, getAddress);
+    return page != m_pages.end() && getAddress(*page) == dictionary ? static_cast<int>(page - m_pages.begin()) : -1;
 }
 
-Seconds Document::GetAllowance() const
+// A large file gets more time for what it holds, but no more for steps that never end.
+void Document::RunStep(Scope scope, const std::function<void()>& step)
 {
-    return std::min(m_stepLimit, (m_deadline - Budget::Used()) / kStepsPerRemainder);
+    const Seconds start = Budget::Used();
+    const Seconds left = m_deadline - start + (scope == Scope::TextAlone ? m_limits.textReserve : Seconds());
+    const Seconds patience = std::max(kShortStep, (m_limits.whole - m_wasted) / kStepsPerRemainder);
+    try {
+        const Budget budget(std::min({m_limits.step, left / kStepsPerRemainder, patience}));
+        step();
+    } catch (const std::exception&) {
+        m_wasted += Budget::Used() - start;
+        throw;
+    }
 }
 
 std::shared_ptr<const PageContent> Document::LoadPage(int index)
@@ -107,37 +101,42 @@ std::shared_ptr<const PageContent> Document::LoadPage(int index)
         m_loaded.reset();
         m_loadedIndex = index;
         m_hasReported = false;
-        m_loaded = ReadPage(index);
+        ReadPage(Scope::Everything);
     }
     return m_loaded;
 }
 
-std::shared_ptr<const PageContent> Document::ReadPage(int index)
+void Document::ReadPage(Scope scope)
 {
-    std::shared_ptr<PageContent> content;
     try {
-        const Budget budget(GetAllowance());
-        if (!m_pages[index].IsDictionary())
-            throw EngineError("the page is missing");
-        const PageReader reader(m_document.Get(), index, m_pages[index]);
-        content = std::make_shared<PageContent>(PageContent{reader.GetBox()});
-        *content = reader.Read(m_fonts);
-        if (content->isDamaged)
-            Report(content->objects.empty() ? PageTrouble::Unreadable : PageTrouble::PartlyRead);
+        RunStep(scope, [&] {
+            if (!m_pages[m_loadedIndex].dictionary.IsDictionary())
+                throw EngineError("the page is missing");
+            const PageReader reader(m_document.Get(), m_loadedIndex, m_pages[m_loadedIndex]);
+            m_loaded = std::make_shared<PageContent>(PageContent{reader.GetBox()});
+            m_loaded = std::make_shared<PageContent>(reader.Read(m_fonts, scope));
+        });
+        if (scope == Scope::TextAlone)
+            Report(m_loaded->objects.empty() ? PageTrouble::TooLarge : PageTrouble::TextAlone);
+        else if (m_loaded->isDamaged)
+            Report(m_loaded->objects.empty() ? PageTrouble::Unreadable : PageTrouble::PartlyRead);
     } catch (const EngineError&) {
         Report(PageTrouble::Unreadable);
     } catch (const std::exception&) {
-        Report(PageTrouble::TooLarge);
+        if (scope == Scope::Everything)
+            ReadPage(Scope::TextAlone);
+        else
+            Report(PageTrouble::TooLarge);
     }
-    return content;
 }
 
 bool Document::TryPicture(const std::function<void()>& step)
 {
     try {
-        const Budget budget(GetAllowance());
-        step();
-        Budget::Check();
+        RunStep(Scope::Everything, [&] {
+            step();
+            Budget::Check();
+        });
         return true;
     } catch (const std::exception&) {
         Report(PageTrouble::PictureLost);

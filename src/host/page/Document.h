@@ -21,7 +21,7 @@ private:
     OpenFailure m_failure;
 };
 
-enum class PageTrouble { Unreadable, PartlyRead, TooLarge, PictureLost };
+enum class PageTrouble { Unreadable, PartlyRead, TooLarge, TextAlone, PictureLost };
 
 /// The processor time that a document may take. Each step may use a share of what is left of the whole, so that any
 /// number of endless pages ends in time, and the sound pages among them are still read.
@@ -29,6 +29,7 @@ struct TimeLimits {
     Seconds step{8};
     Seconds whole{25};
     Seconds wholePerMegabyte{10};
+    Seconds textReserve{8}; ///< Follows the whole, for the text of the pages that are left.
 };
 
 /// An open PDF file.
@@ -48,29 +49,28 @@ public:
     /// -1 for what GetPageDictionary did not answer.
     int FindPage(const PdfObject* dictionary) const;
 
-    /// A page that cannot be read is empty, or null when not even its size is known. The last one is kept.
+    /// A page that takes too much keeps its text alone. One that cannot be read is empty, or null when not even its
+    /// size is known. The last one is kept.
     std::shared_ptr<const PageContent> LoadPage(int index);
 
     /// Runs a step that decodes or draws for the page loaded last, within a budget. Answers whether it succeeded.
     bool TryPicture(const std::function<void()>& step);
 
-    /// False once the document has used up its time.
-    bool HasTimeLeft() const { return Budget::Used() < m_deadline; }
-
 private:
     void Open();
-    void CollectPages();
-    Seconds GetAllowance() const;
-    std::shared_ptr<const PageContent> ReadPage(int index);
+    void Repair();
+    void RunStep(Scope scope, const std::function<void()>& step);
+    void ReadPage(Scope scope);
     void Report(PageTrouble trouble);
 
     std::filesystem::path m_path;
     TroubleHandler m_onTrouble;
-    Seconds m_stepLimit;
+    TimeLimits m_limits;
     Seconds m_deadline{};
+    Seconds m_wasted{}; ///< By the steps that failed.
     DocumentRef m_document;
     bool m_allowsCopying = false;
-    std::vector<PdfObject> m_pages;
+    std::vector<PageEntry> m_pages;
     FontCache m_fonts;
     int m_loadedIndex = -1;
     std::shared_ptr<const PageContent> m_loaded;

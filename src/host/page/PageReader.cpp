@@ -6,7 +6,6 @@
 #include "host/page/FillMender.h"
 #include "host/page/GlyphMender.h"
 #include "host/page/LineFitter.h"
-#include "host/page/PageRecorder.h"
 #include "host/page/RuleJoiner.h"
 #include "host/page/TextBuilder.h"
 
@@ -20,11 +19,27 @@ constexpr float kLongestSide = 200'000;
 constexpr float kShortestSide = 1;
 // What the plug-in gets through in a few seconds. It encodes each picture, and loads the page again to render one.
 constexpr std::size_t kMostDrawings = 25'000;
+constexpr std::size_t kMostPathPoints = 150'000;
 constexpr std::size_t kMostTexts = 60'000;
 constexpr std::size_t kMostPictures = 1000;
 constexpr float kMostPagesOfPictures = 8;
 
 using PageRef = Ref<fz_page, fz_keep_page, fz_drop_page>;
+
+/// The entries that give a page its size and turn, without those that would leave nothing of it.
+PdfObject GetSoundBoxes(pdf_document* document, const PageEntry& page)
+{
+    const PageAttributes& given = page.attributes;
+    const PdfObject boxes = PdfObject::NewDictionary(document);
+    boxes.Put("MediaBox", given.mediaBox);
+    boxes.Put("Rotate", given.rotation);
+    const fz_rect media = given.mediaBox.ToRect();
+    if (Area(Intersect(given.cropBox.ToRect(), Area(media) > 0 ? media : kEverywhere)) > 0)
+        boxes.Put("CropBox", given.cropBox);
+    if (const PdfObject unit = page.dictionary["UserUnit"]; unit.ToNumber() > 0)
+        boxes.Put("UserUnit", unit);
+    return boxes;
+}
 
 bool IsWebLink(const Annotation& annotation)
 {
@@ -53,6 +68,15 @@ bool HasTooManyPictures(const PageObjects& drawings, const fz_rect& page)
     return count > kMostPictures || (count > 1 && area > kMostPagesOfPictures * Area(page));
 }
 
+std::size_t CountPathPoints(const PageObjects& drawings)
+{
+    std::size_t count = 0;
+    for (const PageObject& object : drawings)
+        if (const Shape* shape = object.As<Shape>())
+            count += shape->path.GetPoints().size();
+    return count;
+}
+
 void Append(PageObjects& objects, PageObjects more)
 {
     std::ranges::move(more, std::back_inserter(objects));
@@ -61,7 +85,7 @@ void Append(PageObjects& objects, PageObjects more)
 /// More drawings than anyone could edit become one picture.
 void GatherCrowd(PageObjects& drawings, const fz_rect& page)
 {
-    const bool takesAll = drawings.size() > kMostDrawings;
+    const bool takesAll = drawings.size() > kMostDrawings || CountPathPoints(drawings) > kMostPathPoints;
     if (!takesAll && !HasTooManyPictures(drawings, page))
         return;
     std::ranges::stable_sort(drawings, {}, &PageObject::order);
@@ -100,12 +124,12 @@ PageObjects Present(Painting painting, const BoxIndex& links, const fz_rect& pag
 
 } // namespace
 
-PageReader::PageReader(pdf_document* document, int index, PdfObject page)
+PageReader::PageReader(pdf_document* document, int index, PageEntry page)
     : m_document(document), m_index(index), m_page(std::move(page))
 {
     fz_rect cropBox;
     fz_matrix toEngine;
-    Call(pdf_page_obj_transform, m_page.Get(), &cropBox, &toEngine);
+    Call(pdf_page_obj_transform, GetSoundBoxes(document, m_page).Get(), &cropBox, &toEngine);
     const fz_rect upright = fz_transform_rect(cropBox, toEngine);
     if (!std::isfinite(Width(upright)) || !std::isfinite(Height(upright)))
         throw EngineError("the page has no size");
@@ -116,10 +140,10 @@ PageReader::PageReader(pdf_document* document, int index, PdfObject page)
     m_toPage = fz_concat(toEngine, m_fromEngine);
 }
 
-PageContent PageReader::Read(FontCache& fonts) const
+PageContent PageReader::Read(FontCache& fonts, Scope scope) const
 {
     PageContent content{.box = m_box, .annotations = ReadAnnotations()};
-    PageRecorder recorder(m_box, fonts);
+    PageRecorder recorder(m_box, fonts, scope);
     const auto record = [&](auto run) {
         try {
             const Device device(recorder);
@@ -134,7 +158,7 @@ PageContent PageReader::Read(FontCache& fonts) const
     const unsigned complaintsBefore = CountEngineComplaints();
     record(&PageReader::RunContents);
     const bool hasComplained = CountEngineComplaints() != complaintsBefore;
-    if (std::ranges::any_of(content.annotations, MayPaint))
+    if (scope == Scope::Everything && std::ranges::any_of(content.annotations, MayPaint))
         record(&PageReader::RunAppearances);
 
     BoxIndex links(m_box);
@@ -150,7 +174,7 @@ PageContent PageReader::Read(FontCache& fonts) const
 std::vector<Annotation> PageReader::ReadAnnotations() const
 {
     std::vector<Annotation> annotations;
-    const PdfObject list = m_page["Annots"];
+    const PdfObject list = m_page.dictionary["Annots"];
     for (int i = 0; i < list.GetLength(); ++i)
         if (const PdfObject entry = list.At(i); entry.IsDictionary())
             annotations.push_back({entry, Tame(fz_transform_rect(entry["Rect"].ToRect(), m_toPage))});
@@ -160,7 +184,7 @@ std::vector<Annotation> PageReader::ReadAnnotations() const
 // Loading the engine's own page would resolve the target of every link, which takes longer than the contents do.
 void PageReader::RunContents(const Device& device) const
 {
-    device.Run(m_document, m_page.Inherit(PDF_NAME(Resources)), m_page["Contents"], m_toPage);
+    device.Run(m_document, m_page.attributes.resources, m_page.dictionary["Contents"], m_toPage);
 }
 
 void PageReader::RunAppearances(const Device& device) const
@@ -168,7 +192,7 @@ void PageReader::RunAppearances(const Device& device) const
     pdf_page* page = Call(pdf_load_page, m_document, m_index);
     const PageRef owner(&page->super);
     // In a broken page tree the engine may count differently.
-    if (Call(pdf_to_num, page->obj) != m_page.GetObjectNumber())
+    if (Call(pdf_to_num, page->obj) != m_page.dictionary.GetObjectNumber())
         return;
     Call(pdf_run_page_annots, page, device.Get(), m_fromEngine, Budget::Cookie());
     Call(pdf_run_page_widgets, page, device.Get(), m_fromEngine, Budget::Cookie());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/engine/PdfObject.h"
-#include "host/page/PageObject.h"
+#include "host/page/PageRecorder.h"
+#include "host/page/PageTree.h"
 
 #include <vector>
 
@@ -25,10 +25,10 @@ struct PageContent {
 /// Reads one page. Works within the living Budget, and throws BudgetSpent and EngineError.
 class PageReader {
 public:
-    PageReader(pdf_document* document, int index, PdfObject page);
+    PageReader(pdf_document* document, int index, PageEntry page);
 
     const fz_rect& GetBox() const { return m_box; }
-    PageContent Read(FontCache& fonts) const;
+    PageContent Read(FontCache& fonts, Scope scope) const;
 
 private:
     std::vector<Annotation> ReadAnnotations() const;
@@ -37,7 +37,7 @@ private:
 
     pdf_document* m_document;
     int m_index;
-    PdfObject m_page;
+    PageEntry m_page;
     fz_rect m_box{};
     fz_matrix m_fromEngine{}; ///< From the engine's upright page, whose y runs downward.
     fz_matrix m_toPage{};     ///< From the PDF's own space.

@@ -50,7 +50,7 @@ bool Absorb(PageObject& drawing, const PageObject& next)
 
 } // namespace
 
-PageRecorder::PageRecorder(const fz_rect& page, FontCache& fonts) : m_fonts(fonts)
+PageRecorder::PageRecorder(const fz_rect& page, FontCache& fonts, Scope scope) : m_fonts(fonts), m_scope(scope)
 {
     m_layers.push_back({{}, {{Clip(page)}}});
     m_glyphs.reserve(kUsualGlyphCount);
@@ -67,7 +67,8 @@ void PageRecorder::Add(PageObject object, const Clip& clip)
 {
     Layer& layer = GetLayer();
     object.paint.opacity *= layer.opacities.back();
-    if (object.paint.opacity <= 0 || layer.clips.back().isText || clip.Hides(object.GetInkBox()))
+    if (m_scope == Scope::TextAlone || object.paint.opacity <= 0 || layer.clips.back().isText ||
+        clip.Hides(object.GetInkBox()))
         return;
     Charge(sizeof object + (object.As<Shape>() ? GetCost(object.As<Shape>()->path) : 0));
     object.clip = clip;
@@ -175,8 +176,12 @@ PageRecorder::ClipState& PageRecorder::PushClipState()
 
 void PageRecorder::PushClip(Shape shape)
 {
-    Charge(GetCost(shape.path));
     Clip& clip = PushClipState().clip;
+    if (m_scope == Scope::TextAlone) {
+        clip.Narrow(Grow(shape.path.GetBounds(), shape.pen ? shape.pen->width : 0));
+        return;
+    }
+    Charge(GetCost(shape.path));
     if (!shape.pen) {
         clip.Narrow(shape.path, shape.isEvenOdd);
         return;

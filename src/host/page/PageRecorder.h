@@ -8,6 +8,8 @@ namespace halvo {
 
 enum class TextMode { Filled, Stroked, Invisible };
 
+enum class Scope { Everything, TextAlone };
+
 struct SoftMask {
     fz_rect area{};
     bool isLuminosity = false;
@@ -25,7 +27,7 @@ struct Painting {
 /// any real page does.
 class PageRecorder {
 public:
-    PageRecorder(const fz_rect& page, FontCache& fonts);
+    PageRecorder(const fz_rect& page, FontCache& fonts, Scope scope);
 
     void AddShape(Shape shape, const Paint& paint);
     void AddText(const fz_text& text, const fz_matrix& toPage, const Paint& paint, TextMode mode);
@@ -81,6 +83,7 @@ private:
     void Charge(std::size_t cost);
 
     FontCache& m_fonts;
+    Scope m_scope;
     std::vector<Layer> m_layers;
     std::vector<Glyph> m_glyphs;
     std::u32string m_actualText;
