@@ -14,7 +14,8 @@ std::filesystem::path GetTemporaryFolder();
 /// Makes a new, empty file (0600) in the temporary folder, named `prefix`, random characters and ".tmp".
 std::filesystem::path CreateTemporaryFile(std::string_view prefix);
 
-/// Where the user's programs keep their data, by the XDG rules. It need not exist.
+/// Where the user's programs keep their data, by the XDG rules. It need not exist. For a user without a home
+/// it lies in the temporary folder.
 std::filesystem::path GetApplicationDataFolder();
 
 /// Makes a folder and its missing parents, each private to the user (0700). One that exists is left as it is.

@@ -199,4 +199,11 @@ TEST(HostFaceName, IsTheOneThatAFontMenuLists)
     }
 }
 
+TEST(HostText, ReadsDingbatsAsWhatTheyShow)
+{
+    OpenedPdf pdf({.pages = {R"(BT /Z 10 Tf 20 100 Td (4l n\254\330) Tj ET)"},
+                   .fonts = "/Z << /Type /Font /Subtype /Type1 /BaseFont /ZapfDingbats >>"});
+    EXPECT_THAT(pdf.Texts(), ElementsAre("✔● ■①➘"));
+}
+
 } // namespace

@@ -76,7 +76,7 @@ int __real_fz_caught(fz_context*);
 int __wrap_fz_caught(fz_context* context)
 {
     const int kind = __real_fz_caught(context);
-    return kind == FZ_ERROR_GENERIC || kind == FZ_ERROR_SYNTAX ? FZ_ERROR_MINOR : kind;
+    return kind == FZ_ERROR_MEMORY || kind == FZ_ERROR_GENERIC || kind == FZ_ERROR_SYNTAX ? FZ_ERROR_MINOR : kind;
 }
 }
 

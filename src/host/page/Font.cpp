@@ -1,5 +1,6 @@
 #include "host/page/Font.h"
 
+#include "host/page/Dingbats.h"
 #include "host/page/Geometry.h"
 
 #include <ft2build.h>
@@ -54,7 +55,9 @@ std::u32string ReadGlyphName(std::string_view name)
 
 } // namespace
 
-Font::Font(fz_font* font) : m_font(FontRef::Share(font)), m_face(font->name), m_em(FindEm(*font))
+Font::Font(fz_font* font)
+    : m_font(FontRef::Share(font)), m_face(font->name), m_em(FindEm(*font)),
+      m_isDingbats(std::string_view(font->name).find("Dingbats") != std::string_view::npos)
 {
     m_face.isBold |= font->flags.is_bold || font->flags.fake_bold;
     m_face.isItalic |= font->flags.is_italic || font->flags.fake_italic;
@@ -91,7 +94,7 @@ std::u32string Font::ReadName(int glyph) const
         return {};
     char name[64] = {};
     Call(fz_get_glyph_name, Get(), glyph, name, sizeof name);
-    return ReadGlyphName(name);
+    return m_isDingbats ? ReadDingbatName(name) : ReadGlyphName(name);
 }
 
 GlyphMetrics Font::MeasureCharacter(char32_t character)

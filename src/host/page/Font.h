@@ -28,6 +28,7 @@ public:
     fz_font* Get() const { return m_font.Get(); }
     const FaceName& GetFace() const { return m_face; }
     bool IsType3() const { return m_font->t3procs != nullptr; }
+    bool IsDingbats() const { return m_isDingbats; }
     /// The em in glyph space. It is 1, but a Type 3 font may draw at any scale.
     float GetEm() const { return m_em; }
 
@@ -45,6 +46,7 @@ private:
     FontRef m_font;
     FaceName m_face;
     float m_em;
+    bool m_isDingbats;
     std::unordered_map<int, GlyphMetrics> m_metrics;
     std::unordered_map<int, char32_t> m_characters;
 };

@@ -89,10 +89,11 @@ private:
 
     Glyph Spell(Glyph glyph, std::u32string_view declared) const
     {
-        // Of a ligature that is known by its name alone, the engine reads only the first letter.
+        // Of a ligature that is known by its name alone, the engine reads only the first letter. The number in the name
+        // of a dingbat it takes for a letter's.
         const std::u32string& named = m_font->Measure(glyph.placed.id).namedText;
-        glyph.text =
-            SpellPlainly(named.size() > 1 && declared.size() == 1 && named.starts_with(declared) ? named : declared);
+        const bool isCutLigature = named.size() > 1 && declared.size() == 1 && named.starts_with(declared);
+        glyph.text = SpellPlainly(isCutLigature || (m_font->IsDingbats() && !named.empty()) ? named : declared);
         if (glyph.text.empty())
             glyph.text = SpellPlainly(m_font->RecoverText(glyph.placed.id));
         if ((glyph.text.empty() || declared == U"\u00AD") && Area(glyph.ink) <= 0)
