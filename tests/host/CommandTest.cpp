@@ -91,6 +91,19 @@ TEST_F(Command, GivesEachPageASectionAndWarnsOfTheDamagedOne)
     EXPECT_EQ(SelectText(package.Section(2), "count(//hp:pic)"), "1");
 }
 
+TEST_F(Command, KeepsTheTextBesideAGradientOfThinBands)
+{
+    std::string bands;
+    for (int i = 0; i < 450; ++i)
+        bands += std::to_string(i / 450.0) + " g 10 " + std::to_string(i / 5.0) + " 150 0.2 re f ";
+    m_sandbox.Write("in.pdf", TestPdf{{kWord + bands}}.ToBytes());
+    ASSERT_EQ(Run({"in.pdf"}).code, 0);
+
+    const PackageReader package = Open("in.hwpx");
+    EXPECT_THAT(package.Paragraphs(), Contains("word"));
+    EXPECT_EQ(SelectText(package.Section(0), "count(//hp:pic)"), "1");
+}
+
 TEST_F(Command, RefusesWhatItCannotOrMayNotRead)
 {
     m_sandbox.Write("empty.pdf", "");

@@ -7,6 +7,7 @@
 #include "host/page/GlyphMender.h"
 #include "host/page/LineFitter.h"
 #include "host/page/RuleJoiner.h"
+#include "host/page/Stripes.h"
 #include "host/page/TextBuilder.h"
 
 #include <ranges>
@@ -102,6 +103,7 @@ PageObjects Present(Painting painting, const BoxIndex& links, const fz_rect& pag
     Drawings drawings = SimplifyDrawings(std::move(painting.drawings), page);
     RestoreRims(drawings, page);
     JoinRules(drawings.rules, page);
+    GatherStripes(drawings, page);
     const RuleIndex rules(drawings.rules, page);
     PageObjects objects = std::move(drawings.others);
     MendFills(objects, rules, page);
