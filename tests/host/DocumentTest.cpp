@@ -68,7 +68,8 @@ TEST(HostDocument, KeepsTheTextOfThePagesForWhichNoTimeIsLeft)
 
 TEST(HostDocument, MakesAPictureOfAPathWithTooManyPoints)
 {
-    OpenedPdf pdf({{"10 10 m " + Repeat("20 50 l 50 20 l ", 80'000) + "f"}});
+    OpenedPdf pdf({{"10 10 m " + Repeat("20 50 l 50 20 l ", 201'000) + "f"}},
+                  {.step = Seconds(60), .whole = Seconds(240)});
     EXPECT_THAT(pdf.Drawings(), ElementsAre("artwork 10 10 50 50"));
 }
 

@@ -20,7 +20,7 @@ constexpr float kLongestSide = 200'000;
 constexpr float kShortestSide = 1;
 // What the plug-in gets through in a few seconds. It encodes each picture, and loads the page again to render one.
 constexpr std::size_t kMostDrawings = 25'000;
-constexpr std::size_t kMostPathPoints = 150'000;
+constexpr std::size_t kMostPathPoints = 400'000;
 constexpr std::size_t kMostTexts = 60'000;
 constexpr std::size_t kMostPictures = 1000;
 constexpr float kMostPagesOfPictures = 8;
