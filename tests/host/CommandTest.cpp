@@ -176,8 +176,10 @@ TEST_F(Command, CleansUpWhenItIsTerminated)
     for (int i = 0; i < 3000 && m_sandbox.Log().find("StartConvert") == std::string::npos; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     program.Signal(SIGTERM);
+    const auto signalled = std::chrono::steady_clock::now();
 
     EXPECT_EQ(program.Wait().code, 128 + SIGTERM);
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(5));
     EXPECT_EQ(ReadFile(target), "old");
 }
 

@@ -17,6 +17,7 @@ fz_cookie cookie;
 volatile std::sig_atomic_t isLiving = false;
 volatile std::sig_atomic_t isSpent = false;
 volatile std::sig_atomic_t isInGrace = false;
+volatile std::sig_atomic_t isCancelled = false;
 
 void OnTimeUp(int)
 {
@@ -68,7 +69,7 @@ fz_stream* __wrap_fz_open_image_decomp_stream(fz_context* context, fz_stream* pa
 
 Budget::Budget(Seconds allowance)
 {
-    if (allowance < kLeastAllowance)
+    if (isCancelled || allowance < kLeastAllowance)
         throw BudgetSpent();
 
     struct sigaction action {};
@@ -114,6 +115,17 @@ void Budget::Spend()
         return;
     isSpent = true;
     cookie.abort = 1;
+}
+
+void Budget::Cancel()
+{
+    isCancelled = true;
+    Spend();
+}
+
+bool Budget::IsCancelled()
+{
+    return isCancelled;
 }
 
 Seconds Budget::Used()

@@ -32,6 +32,9 @@ public:
     static void Check();
     /// Spends the living budget at once, if there is one. May be called from a signal handler.
     static void Spend();
+    /// The same, and no later budget is granted.
+    static void Cancel();
+    static bool IsCancelled();
 
     /// The processor time that the process has used.
     static Seconds Used();

@@ -1,12 +1,9 @@
 #include "host/functions/Host.h"
 
-#include <csignal>
-
 namespace halvo {
 namespace {
 
 Host* livingHost = nullptr;
-volatile std::sig_atomic_t isCancelled = false;
 
 } // namespace
 
@@ -45,15 +42,14 @@ HVDEntry Host::GetEntry(int category, int selector, PluginID)
     const auto isFor = [&](const auto& row) {
         return category == static_cast<int>(row.category) && selector == row.selector;
     };
-    if (!livingHost || (isCancelled && (isFor(HVDPageNew) || isFor(HVDDocGetDocView))))
+    if (!livingHost || (Budget::IsCancelled() && (isFor(HVDPageNew) || isFor(HVDDocGetDocView))))
         return nullptr;
     return livingHost->m_functions.Find(category, selector);
 }
 
 void Host::Cancel()
 {
-    isCancelled = true;
-    Budget::Spend();
+    Budget::Cancel();
 }
 
 const PageContent* Host::ViewPage(int index)
