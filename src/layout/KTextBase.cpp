@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -43,6 +44,12 @@ KTextBase::KTextBase(float left, float top, float width, float height)
 KTextBase::KTextBase(const KTextRect& corners)
     : KTextBase(std::min(corners.left, corners.right), std::min(corners.top, corners.bottom), std::abs(corners.Width()),
                 std::abs(corners.Height()))
+{
+}
+
+KTextBase::KTextBase(const KTextRect& corners, int sourceId)
+    : left(std::min(corners.left, corners.right)), top(std::min(corners.top, corners.bottom)),
+      width(std::abs(corners.Width())), height(std::abs(corners.Height())), id(sourceId)
 {
 }
 

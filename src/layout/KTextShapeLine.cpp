@@ -39,6 +39,12 @@ KTextShapeLine::KTextShapeLine(const KTextShapeLine& other)
 {
 }
 
+KTextShapeLine::KTextShapeLine(const KTextShapeLine& other, SameId)
+    : KTextBase(GetCorners(other.start, other.end), other.id), start(other.start), end(other.end), style(other.style),
+      direction(other.direction)
+{
+}
+
 KTextShapeLine& KTextShapeLine::CopyFrom(const KTextShapeLine& other)
 {
     CopyBound(other);

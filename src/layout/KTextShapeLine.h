@@ -20,6 +20,9 @@ enum LineEndFlag : unsigned {
 
 using KPointChain = std::deque<KTextPathPoint>;
 
+/// Chooses the copy constructor that keeps the source's id.
+struct SameId {};
+
 /// A straight line: the material of dashed lines, underlines, polylines and tables.
 ///
 /// Its axis is x when it is horizontal, and y otherwise. The operations that compare ranges along the axis expect the
@@ -34,6 +37,8 @@ public:
     KTextShapeLine(const KTextPathPoint& start, const KTextPathPoint& end, const CHwpxLineStyle& style);
     /// The same points, style and direction under a new id, with no end connected.
     KTextShapeLine(const KTextShapeLine& other);
+    /// The same under the source's id, for a working copy that must leave the id counter alone.
+    KTextShapeLine(const KTextShapeLine& other, SameId);
 
     virtual KTextShapeLine& CopyFrom(const KTextShapeLine& other);
     /// A new line with this one's points and style, but not its bound.

@@ -105,6 +105,16 @@ TEST(TableGrid, LeavesTheLinesAsTheyWereWhenTheyMakeNoTable)
     }
 }
 
+TEST(TableGrid, TakesNoIdsForTheLinesThatItCleans)
+{
+    KTextLineGroup group = MakeGroup(GridStrokes({0, 50, 100}, {0, 20, 40}));
+    const int next = KTextBase::NextID() + 1;
+    const auto table = group.MakeTable();
+    ASSERT_NE(table, nullptr);
+    // Ids are written as z-orders, so every later object of the conversion would move up.
+    EXPECT_EQ(table->id, next);
+}
+
 TEST(TableGrid, AlignsTheLinesEvenWhenTheyMakeNoTable)
 {
     KTextLineGroup group = MakeGroup({{0, 0, 50, 0}, {60, 0.5F, 90, 0.5F}});

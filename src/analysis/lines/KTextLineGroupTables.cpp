@@ -70,7 +70,8 @@ std::unique_ptr<KTextTable> KTextLineGroup::MakeTable(std::size_t maxSlots)
     if (!HasEnoughPositions(ruling) || CountSlots(ruling) > maxSlots)
         return nullptr;
 
-    // Cleaning adds, shortens and deletes lines before it is known whether a table comes of it.
+    // Cleaning adds, shortens and deletes lines before it is known whether a table comes of it. The copies stand in
+    // for the lines, so that the ids of later objects are what they would be without them.
     ruling.lines = CopyLines();
     KTableCellInfo grid;
     grid.Build(ruling);
@@ -88,7 +89,7 @@ KTextLineList KTextLineGroup::CopyLines() const
 {
     KTextLineList copies;
     for (const auto& line : m_lines)
-        copies.push_back(std::make_unique<KTextShapeLine>(*line));
+        copies.push_back(std::make_unique<KTextShapeLine>(*line, SameId{}));
     return copies;
 }
 
