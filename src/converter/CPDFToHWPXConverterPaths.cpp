@@ -85,8 +85,8 @@ void CPDFToHWPXConverter::AddFigure(KPointSpan points, bool stroked, CHwpxLineSt
         const int flag = points.back().flag;
         if (!m_page.AddLine({line->start.x, line->start.y, flag}, {line->end.x, line->end.y, flag}, style, source))
             return;
-    } else {
-        m_page.AddPath(points, stroked, style, source);
+    } else if (!m_page.AddPath(points, stroked, style, source)) {
+        return;
     }
     WriteLog("CPDFToHWPXConverter::ConvertPathObject",
              DescribePath(points.size(), stroked, style) + DescribeClip(source.clipId));

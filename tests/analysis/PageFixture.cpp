@@ -45,14 +45,14 @@ void PageFixture::Grid(const std::vector<float>& xs, const std::vector<float>& y
         Line(x, ys.front(), x, ys.back());
 }
 
-void PageFixture::Fill(const KPointList& points, ColorRef color, int clipId)
+bool PageFixture::Fill(const KPointList& points, ColorRef color, int clipId)
 {
-    page.AddPath(points, false, {color, 0, LineType::None}, PaintPath(points, true, clipId));
+    return page.AddPath(points, false, {color, 0, LineType::None}, PaintPath(points, true, clipId));
 }
 
-void PageFixture::Stroke(const KPointList& points, const CHwpxLineStyle& style, int clipId)
+bool PageFixture::Stroke(const KPointList& points, const CHwpxLineStyle& style, int clipId)
 {
-    page.AddPath(points, true, style, PaintPath(points, false, clipId));
+    return page.AddPath(points, true, style, PaintPath(points, false, clipId));
 }
 
 KTextSource PageFixture::PaintPath(const KPointList& points, bool filled, int clipId)

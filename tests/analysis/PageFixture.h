@@ -44,8 +44,8 @@ protected:
                    int clipId = 0);
     bool Line(float x1, float y1, float x2, float y2, const CHwpxLineStyle& style = {.width = 1}, int clipId = 0);
     void Grid(const std::vector<float>& xs, const std::vector<float>& ys);
-    void Fill(const KPointList& points, ColorRef color = kRed, int clipId = 0);
-    void Stroke(const KPointList& points, const CHwpxLineStyle& style = {.width = 1}, int clipId = 0);
+    bool Fill(const KPointList& points, ColorRef color = kRed, int clipId = 0);
+    bool Stroke(const KPointList& points, const CHwpxLineStyle& style = {.width = 1}, int clipId = 0);
     void Image(const KTextRect& box, int clipId = 0);
     static KPointList Box(float left, float top, float right, float bottom);
 

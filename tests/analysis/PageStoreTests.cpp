@@ -42,7 +42,8 @@ TEST_F(PageStore, DropsExactDuplicatesOnly)
     EXPECT_FALSE(Line(10, 10, 90, 10));
     EXPECT_TRUE(Line(10, 10, 90, 10, {kRed, 1}));
     Fill(Box(10, 50, 90, 90));
-    Fill(Box(10, 50, 90, 90));
+    // Unlike a line, a path that is dropped as a duplicate counts as taken.
+    EXPECT_TRUE(Fill(Box(10, 50, 90, 90)));
     Fill(Box(10, 50, 90, 90), kBlue);
 
     EXPECT_THAT(page.GetLines(), SizeIs(2));
@@ -80,7 +81,7 @@ TEST_F(PageStore, MakesARetracingStrokeTheOutlineOfTheFill)
     Stroke(Box(11.5F, 10, 50, 50), pen);
     EXPECT_FALSE(PathAt(0).outlined);
 
-    Stroke(backwards, pen);
+    EXPECT_TRUE(Stroke(backwards, pen)) << "an outline counts as taken";
     EXPECT_THAT(page.GetShapes(), SizeIs(3));
     EXPECT_TRUE(PathAt(0).outlined);
     EXPECT_EQ(PathAt(0).outline, pen);

@@ -162,30 +162,29 @@ bool KTextPage::AddLine(const KTextPathPoint& start, const KTextPathPoint& end, 
     return true;
 }
 
-void KTextPage::AddPath(KPointSpan points, bool stroked, const CHwpxLineStyle& style, const KTextSource& source)
+bool KTextPage::AddPath(KPointSpan points, bool stroked, const CHwpxLineStyle& style, const KTextSource& source)
 {
-    if (stroked && HasInnerMoveTo(points)) {
-        AddFigures(points, style, source);
-        return;
-    }
+    if (stroked && HasInnerMoveTo(points))
+        return AddFigures(points, style, source);
     if (KTextPath* twin = stroked ? FindSamePath(points, source.clipId, style.width) : nullptr) {
         twin->SetOutline(style);
         twin->AddHostObject(source.object);
-        return;
+        return true;
     }
 
     auto path = std::make_unique<KTextPath>(points, stroked ? PathPaint::Stroke : PathPaint::Fill, style);
     if (IsExistObject(m_admittedShapes.Find(GetAnchor(points)), *path))
-        return;
+        return true;
     SetSource(*path, source);
     const KTextRect bound = path->GetBound();
     WriteLog("KTextPage::AddPath",
              FormatLog<128>("Add new Path(id=%d, point=%d), bound=(%.2f,%.2f,%.2f,%.2f)", path->id, points.size(),
                             bound.left, bound.top, bound.right, bound.bottom));
     m_shapes.push_back(std::move(path));
+    return true;
 }
 
-void KTextPage::AddFigures(KPointSpan points, const CHwpxLineStyle& style, const KTextSource& source)
+bool KTextPage::AddFigures(KPointSpan points, const CHwpxLineStyle& style, const KTextSource& source)
 {
     int count = 0;
     // A lone point at the end draws nothing.
@@ -195,6 +194,7 @@ void KTextPage::AddFigures(KPointSpan points, const CHwpxLineStyle& style, const
         points = points.subspan(end);
     }
     WriteLog("KTextPage::AddPath", FormatLog<128>("Path is broken into %d child paths", count));
+    return count > 0;
 }
 
 KTextPath* KTextPage::FindSamePath(KPointSpan points, int clipId, float tolerance)

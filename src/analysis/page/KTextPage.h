@@ -81,8 +81,9 @@ public:
     bool AddLine(const KTextPathPoint& start, const KTextPathPoint& end, const CHwpxLineStyle& style,
                  const KTextSource& source);
     /// The style's colour is the fill of a path that is not stroked. A stroked path is split into its figures, and one
-    /// that retraces a filled path becomes that path's outline. A duplicate is dropped.
-    void AddPath(std::span<const KTextPathPoint> points, bool stroked, const CHwpxLineStyle& style,
+    /// that retraces a filled path becomes that path's outline. A duplicate is dropped, but counts as taken: false
+    /// only for a split path that keeps none of its figures.
+    bool AddPath(std::span<const KTextPathPoint> points, bool stroked, const CHwpxLineStyle& style,
                  const KTextSource& source);
     /// False for a picture that is not on the page.
     bool AddImage(const KTextFrame& frame, const std::filesystem::path& file, const KTextSource& source,
@@ -143,7 +144,7 @@ private:
 
     // KTextPage.cpp: the store.
     void UpdatePageArea();
-    void AddFigures(std::span<const KTextPathPoint> points, const CHwpxLineStyle& style, const KTextSource& source);
+    bool AddFigures(std::span<const KTextPathPoint> points, const CHwpxLineStyle& style, const KTextSource& source);
     KTextPath* FindSamePath(std::span<const KTextPathPoint> points, int clipId, float tolerance);
 
     // KTextPagePasses.cpp: stripes, clips, dashes, underlines and tables.
