@@ -27,7 +27,7 @@ std::string MakeBinDataPath(std::string_view name)
     return "BinData/" + std::string(name);
 }
 
-CHWPXContainer::CHWPXContainer() : m_workFolder(fs::path(m_document.GetTemplatePath()).replace_extension())
+CHWPXContainer::CHWPXContainer() : m_workFolder(CreateWorkFolder(m_document.GetTemplatePath()))
 {
     ExtractTemplate(m_document.GetTemplatePath(), GetWorkFolder());
     LoadPackagePart();

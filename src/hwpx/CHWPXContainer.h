@@ -40,6 +40,9 @@ public:
     static void ExtractTemplate(const std::filesystem::path& templateFile, const std::filesystem::path& workFolder);
     /// Makes the folder and its missing parents, or throws std::runtime_error.
     static void CreateDirectories(const std::filesystem::path& folder);
+    /// Makes the folder into which the template file unpacks, the file's path without its extension, and owns it from
+    /// then on. Throws std::runtime_error, and then owns nothing: what stood in the folder's way is not removed.
+    static CTemporaryPath CreateWorkFolder(const std::filesystem::path& templateFile);
 
 private:
     void LoadPackagePart();
@@ -61,5 +64,6 @@ private:
 /// The name of a picture file inside the package.
 std::string MakeBinDataPath(std::string_view name);
 
-/// The folder of an entry name such as "Contents/header.xml"; empty for an entry at the root.
+/// The folder of an entry name such as "Contents/header.xml": the text before the last "\", or else before the last
+/// "/". Empty for an entry at the root.
 std::string GetParentPath(std::string_view path);

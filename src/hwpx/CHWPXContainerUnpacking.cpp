@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -26,7 +27,9 @@ void WriteEntryFile(ZipEntryStream& entry, const fs::path& file)
 
 std::string GetParentPath(std::string_view path)
 {
-    const std::size_t separator = path.rfind('/');
+    std::size_t separator = path.rfind('\\');
+    if (separator == std::string_view::npos)
+        separator = path.rfind('/');
     return separator == std::string_view::npos ? std::string() : std::string(path.substr(0, separator));
 }
 
@@ -42,6 +45,13 @@ void CHWPXContainer::ExtractTemplate(const fs::path& templateFile, const fs::pat
         if (entry.size > 0)
             WriteEntryFile(stream, workFolder / entry.name);
     }
+}
+
+CTemporaryPath CHWPXContainer::CreateWorkFolder(const fs::path& templateFile)
+{
+    fs::path folder = fs::path(templateFile).replace_extension();
+    CreateDirectories(folder);
+    return CTemporaryPath(std::move(folder));
 }
 
 void CHWPXContainer::CreateDirectories(const fs::path& folder)

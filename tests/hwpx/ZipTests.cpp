@@ -4,6 +4,7 @@
 #include "support/FileSizeLimit.h"
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
 namespace {
@@ -86,6 +87,33 @@ TEST_F(Zip, SaysWhyItCannotMakeAFolder)
     EXPECT_THAT([&] { Unpack(); }, FailsWith("Could not create directory because a file with the same name exists"));
     out = sandbox.Path(std::string(300, 'n'));
     EXPECT_THAT([&] { Unpack(); }, FailsWith("Could not create directory"));
+}
+
+TEST_F(Zip, OwnsOnlyTheWorkFolderThatItMade)
+{
+    const fs::path blocker = sandbox.Write("hwpx1", "not ours");
+    EXPECT_THAT([&] { CHWPXContainer::CreateWorkFolder(sandbox.Path("hwpx1.tmp")); },
+                FailsWith("Could not create directory because a file with the same name exists"));
+    EXPECT_EQ(ReadFile(blocker), "not ours");
+
+    std::optional<CTemporaryPath> folder(CHWPXContainer::CreateWorkFolder(sandbox.Path("hwpx2.tmp")));
+    EXPECT_TRUE(fs::is_directory(sandbox.Path("hwpx2")));
+    folder.reset();
+    EXPECT_FALSE(fs::exists(sandbox.Path("hwpx2")));
+}
+
+TEST(EntryNames, HaveTheirFolderBeforeTheLastBackslashOrElseSlash)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Contents/header.xml", "Contents"},
+        {"BinData/", "BinData"},
+        {"mimetype", ""},
+        {"a\\b\\c.txt", "a\\b"},
+        {"a\\b/c/d.txt", "a"},
+        {"a/b\\c.txt", "a/b"},
+    };
+    for (const auto& [name, parent] : cases)
+        EXPECT_EQ(GetParentPath(name), parent) << name;
 }
 
 TEST_F(Zip, PutsTheMimetypeFirstAndDeflatesIt)
