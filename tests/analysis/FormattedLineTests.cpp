@@ -34,6 +34,19 @@ TEST_F(FormattedLine, OrdersItsRunsAndFindsTabsAtWideGaps)
     EXPECT_EQ(line.children[2]->leadingGap, 0);
 }
 
+TEST_F(FormattedLine, TakesTheBoundOfWhatFlowsOrElseOfWhereItsLastFloatingObjectStands)
+{
+    line.SetBound({40, 50, 90, 60});
+    EXPECT_EQ(line.GetBound(), KTextRect::FromSize(0, 0, 0, 10));
+    EXPECT_EQ(line.GetBox(), KTextRect::FromSize(0, 0, 0, 10)) << "an empty line keeps no stale box";
+
+    KTextObjectPtr floating = MakeShape(30, 40, 20, 20);
+    floating->layoutMode = KTextLayoutMode::Floating;
+    Offer(line, std::move(floating));
+    EXPECT_EQ(line.GetBound(), KTextRect::FromSize(30, 40, 0, 10));
+    EXPECT_EQ(line.GetBox(), line.GetBound());
+}
+
 TEST_F(FormattedLine, SeesColumnsAtGapsOfMoreThanTwoCharacterHeights)
 {
     Offer(line, MakeRun(100, 100, u"a", {.width = 100}));

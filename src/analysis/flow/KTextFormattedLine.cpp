@@ -73,8 +73,6 @@ KTextRect KTextFormattedLine::GetBound(unsigned flags)
 {
     KTextRectUnion flowing;
     KTextRect anchor = KTextRect::FromSize(0, 0, 0, kDefaultFontSize);
-    if (children.empty())
-        return anchor;
     for (const auto& child : children) {
         if ((flags & BOUND_RUNS_ONLY) && child->GetType() != KTextObjectType::Text)
             continue;
