@@ -41,7 +41,11 @@ bool KTextHyperLinkList::CheckHyperLink(KTextBase& object) const
     if (url.empty())
         return false;
     object.url = std::move(url);
-    WriteLogW(u"KTextHyperLinkList::CheckHyperLink",
-              FormatLogW<256>("Object(%d) has hyperlink %s", object.id, object.url));
+    LogHyperLink(object.id, object.url);
     return true;
+}
+
+void KTextHyperLinkList::LogHyperLink(int objectId, const std::u16string& url)
+{
+    WriteLogW(u"KTextHyperLinkList::CheckHyperLink", FormatLogW<256>("Object(%d) has hyperlink %s", objectId, url));
 }

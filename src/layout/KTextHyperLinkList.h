@@ -27,8 +27,10 @@ public:
     /// The URL of the first link that holds the box; empty when none does.
     std::u16string FindHyperLink(const KTextLinkBox& box) const;
     std::u16string GetHyperLink(const KTextRect& box) const;
-    /// Gives the object the URL of the link that holds it, when there is one.
+    /// Gives the object the URL of the link that holds it, when there is one, and logs it.
     bool CheckHyperLink(KTextBase& object) const;
+    /// The line that tells of an object's link.
+    static void LogHyperLink(int objectId, const std::u16string& url);
     void Clear() { m_links.clear(); }
 
 private:

@@ -51,6 +51,21 @@ TEST_F(PagePlacing, KeepsTheLinkOfATextThatMovesIntoACell)
     EXPECT_EQ(SelectText(Write(), "string(//hp:tc[2]//hp:stringParam[@name='Path'])"), "https://example.org/");
 }
 
+TEST_F(PagePlacing, TellsOfTheLinkOfAnObjectThatACellRefusesOnce)
+{
+    Grid({100, 300, 500}, {100, 300});
+    Image({250, 150, 350, 200});
+    page.AddHyperLink({240, 140, 360, 210}, u"https://example.org/");
+    PreProcess();
+    const pugi::xml_node section = Write();
+
+    EXPECT_EQ(SelectText(section, "count(//hp:tbl//hp:pic)"), "0");
+    EXPECT_EQ(SelectText(section, "string(//hp:stringParam[@name='Path'])"), "https://example.org/");
+    const std::string log = sandbox.Log();
+    const std::string line = "has hyperlink https://example.org/";
+    EXPECT_EQ(log.find(line), log.rfind(line));
+}
+
 TEST_F(PagePlacing, ChoosesAmongOverlappingContainers)
 {
     Fill(Box(100, 100, 300, 200));

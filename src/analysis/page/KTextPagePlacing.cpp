@@ -65,14 +65,24 @@ bool IsBetterContainer(const KTextBase& candidate, const KTextBase& best)
     return !candidate.ContainsStrictly(best) && candidate.GetType() == best.GetType() && candidate.id > best.id;
 }
 
-bool MoveInto(KTextBase& container, KTextObjectPtr& object)
+/// The post pass gives links only to what is still on the page, so the object takes its link along. A refused object
+/// goes without, and the post pass finds it again.
+bool MoveInto(KTextBase& container, KTextObjectPtr& object, const KTextHyperLinkList& links)
 {
     // A container may split or dissolve what it takes, so that the object cannot be asked afterwards.
+    const int id = object->id;
     const std::u16string text = object->GetText();
-    const std::u16string message = FormatLogW<256>("ShapeOrTable(%d) has label or image(%d)%s", container.id,
-                                                   object->id, text.empty() ? object->GetDescription() : text);
-    if (!container.AddRun(object))
+    const std::u16string message = FormatLogW<256>("ShapeOrTable(%d) has label or image(%d)%s", container.id, id,
+                                                   text.empty() ? object->GetDescription() : text);
+    // What lies on the page has no link yet.
+    object->url = links.GetHyperLink(object->GetBound());
+    const std::u16string url = object->url;
+    if (!container.AddRun(object)) {
+        object->url.clear();
         return false;
+    }
+    if (!url.empty())
+        KTextHyperLinkList::LogHyperLink(id, url);
     WriteLogW(u"KTextPage::MoveTextOnTheShapeOrTable", message);
     return true;
 }
@@ -128,11 +138,8 @@ bool KTextPage::MoveTextOnTheShapeOrTable(KTextObjectPtr& object, ContainerSearc
     if (object->CanContain() && search.nesting.IsTooDeep(*object))
         return false;
     KTextBase* const shape = FindInnermostContainer(FindEnclosing(search.shapes, *object), nullptr, *object);
-    if (KTextBase* container = FindInnermostContainer(FindEnclosing(search.tables, *object), shape, *object)) {
-        // The post pass gives links only to what is still on the page.
-        m_hyperLinks.CheckHyperLink(*object);
-        return MoveInto(*container, object);
-    }
+    if (KTextBase* container = FindInnermostContainer(FindEnclosing(search.tables, *object), shape, *object))
+        return MoveInto(*container, object, m_hyperLinks);
     if (object->GetType() != KTextRun::kType)
         return false;
 
