@@ -150,6 +150,12 @@ TEST_F(Table, GivesEachHalfOfASplitCellTheFillThatCoversIt)
     EXPECT_THAT(SelectAll(Write(), "//hp:polygon"), ElementsAre());
     EXPECT_EQ(InBorderFill(1, "/@faceColor"), "#ff0000");
     EXPECT_EQ(InBorderFill(2, "/@faceColor"), "#00ff00");
+    // The paragraph that held the left background is gone, rather than written without a run far to the left.
+    EXPECT_EQ(SelectText(xml, "count(//hp:tc/hp:subList/hp:p[not(hp:run)])"), "0");
+    const std::string paragraphStyle = SelectText(xml, "(//hp:tc)[1]//hp:p/@paraPrIDRef");
+    EXPECT_EQ(SelectText(container.GetDocument().GetHeader(),
+                         "//hh:paraPr[@id=" + paragraphStyle + "]/hh:margin/hc:left/@value"),
+              "2000");
 }
 
 TEST_F(Table, GivesEachHalfOfASplitCellWhatFloatsInIt)

@@ -89,6 +89,7 @@ std::unique_ptr<KTextCell> KTextCell::Split(float boundary, float rightEdge)
         rightHalf->SetBackground(GetBackgroundObject()->Clone());
     rightHalf->TakeObjectsFrom(*this);
     ShareFloatingObjectsWith(*rightHalf);
+    // A paragraph that lost all its objects would be written without a run, and indented from the page's corner.
     GetInnerSection()->RemoveEmptyParagraphs();
     return rightHalf;
 }
@@ -103,7 +104,6 @@ std::unique_ptr<KTextCell> KTextCell::CutAt(float boundary, float rightEdge)
     colSpan = 1;
     width = boundary - left;
     borders.right.type = LineType::None;
-    SetInnerSectionRect(left, top, width, height);
     return rightHalf;
 }
 
