@@ -330,7 +330,7 @@ TEST_F(Section, WritesWhatFloatsInAShapeEvenWhenNoParagraphTakesIt)
 
 TEST_F(Section, TheFirstRunInAShapeKeepsItsOwnFormat)
 {
-    const KTextObjectPtr shape = MakeShape(100, 100, 200, 100);
+    const KTextObjectPtr shape = MakeShape(100, 100, 90, 100);
     Offer(*shape, MakeRun(110, 120, u"bold words", {.font = {.bold = true}}));
     Offer(*shape, MakeRun(110, 132, u"plain word"));
 
@@ -341,6 +341,26 @@ TEST_F(Section, TheFirstRunInAShapeKeepsItsOwnFormat)
     EXPECT_THAT(ParagraphTexts(Root()), ElementsAre("bold words plain word"));
     const std::string id = InSection("//hp:subList//hp:run[hp:t='bold words ']/@charPrIDRef");
     EXPECT_EQ(InHeader(fmt::format("count(//hh:charPr[@id={}]/hh:bold)", id)), "1");
+}
+
+TEST_F(Section, KeepsTheLinesOfAShapeThatEndedOnPurpose)
+{
+    const std::pair<float, std::vector<std::u16string>> boxes[] = {
+        {300, {u"client:\\", u"hd=/tftpboot:\\", u"ha=0123456789AB:"}},
+        // Each line ends where the next word would no longer fit.
+        {100, {u"one two three", u"four five six", u"seven."}},
+    };
+    for (const auto& [width, lines] : boxes) {
+        const KTextObjectPtr shape = MakeShape(100, 100, width, 60);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            Offer(*shape, MakeRun(110, 115 + 12 * static_cast<float>(i), lines[i]));
+        shape->RegroupParagraphs();
+        shape->Layout(context);
+        shape->Convert(document, Root(), context, 0);
+    }
+
+    EXPECT_THAT(ParagraphTexts(Root()),
+                ElementsAre("client:\\", "hd=/tftpboot:\\", "ha=0123456789AB:", "one two three four five six seven."));
 }
 
 TEST_F(Section, PutsTheTextOfABackgroundInOrderWithItsOwn)

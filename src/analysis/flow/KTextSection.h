@@ -116,6 +116,9 @@ private:
     void AppendColumns(const KTextParaList& run);
     void AlignColumns();
 
+    /// In a shape's text: whether the whole first line of `next` would have fitted after the paragraph's last line,
+    /// which was then ended on purpose.
+    bool HasRoomForLine(KTextParagraph& paragraph, KTextParagraph& next) const;
     void UpdateGaps();
     /// The mean of the gaps from that child on, as long as they are alike.
     float GetMeanGapFrom(const KTextParaBase& start) const;

@@ -1,6 +1,7 @@
 #include "analysis/flow/KTextSection.h"
 
 #include "analysis/flow/KTextParagraph.h"
+#include "layout/KTextPath.h"
 #include "shell/services/Log.h"
 
 #include <algorithm>
@@ -70,7 +71,18 @@ bool KTextSection::CanJoinParagraph(const ParagraphGroup& group, KTextParagraph&
     const KTextRect reference = UniteWithFilled(group.first->GetBound(BOUND_RUNS_ONLY), group.waiting, BOUND_RUNS_ONLY);
     const float pitch =
         group.waiting.empty() ? 0 : (last->top - group.first->top) / static_cast<float>(group.waiting.size());
-    return last->CanJoinLine(next, reference, pitch, GetMeanGapFrom(next), JoinMode::DecideOnly);
+    return last->CanJoinLine(next, reference, pitch, GetMeanGapFrom(next), JoinMode::DecideOnly) &&
+           !HasRoomForLine(*last, next);
+}
+
+bool KTextSection::HasRoomForLine(KTextParagraph& paragraph, KTextParagraph& next) const
+{
+    // The lines of a listing or of a chart's labels in a box are ended on purpose, though the first word of the next
+    // line would often have fitted after them. A line that wrapped never leaves room for the whole of the next one.
+    if (!ObjectCast<KTextPath>(owner) || next.lines.empty())
+        return false;
+    const float room = GetRight() - marginRight - paragraph.GetBound(BOUND_RUNS_ONLY).right;
+    return room >= next.lines.front()->GetBound(BOUND_RUNS_ONLY).Width();
 }
 
 float KTextSection::GetMeanGapFrom(const KTextParaBase& start) const
