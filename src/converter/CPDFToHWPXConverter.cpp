@@ -54,7 +54,8 @@ ConvertResult CPDFToHWPXConverter::ConvertTo(const ConvertPaths& paths, CHostPro
             ConvertPage(pageIndex, pageCount, progress);
         return WriteTarget(paths.target);
     } catch (const CConvertError& error) {
-        WriteLog(kOrigin, error.what(), LOG_WRITE | LOG_ERROR);
+        if (!error.IsLogged())
+            WriteLog(kOrigin, error.what(), LOG_WRITE | LOG_ERROR);
         return error.GetResult();
     }
 }

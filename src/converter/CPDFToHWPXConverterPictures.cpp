@@ -112,7 +112,7 @@ std::optional<StoredPicture> CPDFToHWPXConverter::StoreDIBitmapToFile(const fs::
 
     const ImageStoreResult result = picture.StoreToImageFile(file);
     if (result == ImageStoreResult::NotWritten)
-        throw CConvertError(ConvertResult::SaveFailed, "Cannot write " + file.string());
+        throw CConvertError(ConvertResult::SaveFailed, "Cannot write " + file.string(), FailureLog::Written);
     if (result == ImageStoreResult::NotEncoded)
         return std::nullopt;
     return m_storedPictures.AddImageFile(file);

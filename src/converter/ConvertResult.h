@@ -15,13 +15,21 @@ enum class ConvertResult : int {
     NotSupported = 9,
 };
 
+/// Whether a failure is still to be logged, or was logged where it happened.
+enum class FailureLog { Pending, Written };
+
 /// A failure that ends the conversion with a result of its own. Any other exception is an internal error.
 class CConvertError : public std::runtime_error {
 public:
-    CConvertError(ConvertResult result, const std::string& reason) : std::runtime_error(reason), m_result(result) {}
+    CConvertError(ConvertResult result, const std::string& reason, FailureLog log = FailureLog::Pending)
+        : std::runtime_error(reason), m_result(result), m_log(log)
+    {
+    }
 
     ConvertResult GetResult() const { return m_result; }
+    bool IsLogged() const { return m_log == FailureLog::Written; }
 
 private:
     ConvertResult m_result;
+    FailureLog m_log;
 };

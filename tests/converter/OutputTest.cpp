@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <random>
+#include <sstream>
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
@@ -72,6 +73,20 @@ TEST_F(Output, AFullDiskFailsTheSaveAndSparesTheOldTarget)
         EXPECT_EQ(ReadFile(target), "old");
         EXPECT_THAT(sandbox.Leftovers(), IsEmpty());
     }
+}
+
+TEST_F(Output, LeavesAPictureThatCannotBeWrittenToItsEncoderToLog)
+{
+    host.AddPage().Image(100, 100, 200, 200, MakeNoise(250, 1));
+    const FileSizeLimit fullDisk(100'000);
+    EXPECT_EQ(TryConvert(), ConvertResult::SaveFailed);
+
+    std::vector<std::string> errors;
+    std::istringstream log(sandbox.Log());
+    for (std::string line; std::getline(log, line);)
+        if (line.find("[?ER]") != std::string::npos)
+            errors.push_back(line);
+    EXPECT_THAT(errors, ElementsAre(testing::StartsWith("KBitmap::StoreToImageFile[?ER],")));
 }
 
 TEST_F(Output, AnUnusableDataFolderFailsTheSave)
