@@ -41,11 +41,7 @@ KTextBase::KTextBase(float left, float top, float width, float height)
 {
 }
 
-KTextBase::KTextBase(const KTextRect& corners)
-    : KTextBase(std::min(corners.left, corners.right), std::min(corners.top, corners.bottom), std::abs(corners.Width()),
-                std::abs(corners.Height()))
-{
-}
+KTextBase::KTextBase(const KTextRect& corners) : KTextBase(corners, NextID()) {}
 
 KTextBase::KTextBase(const KTextRect& corners, int sourceId)
     : left(std::min(corners.left, corners.right)), top(std::min(corners.top, corners.bottom)),

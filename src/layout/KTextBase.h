@@ -201,7 +201,8 @@ public:
     std::vector<HVDPageObject> hostObjects; ///< Further page objects that were merged into this one.
 
 protected:
-    /// Between two corners, for a working copy that stands in for the object `sourceId` and so takes no id of its own.
+    /// Between two corners, given in any order, under that id: a working copy stands in for its source this way, and
+    /// takes no id of its own.
     KTextBase(const KTextRect& corners, int sourceId);
 
     /// A new object with the fields that the leaf class adds.

@@ -61,9 +61,7 @@ TEST_F(PagePlacing, TellsOfTheLinkOfAnObjectThatACellRefusesOnce)
 
     EXPECT_EQ(SelectText(section, "count(//hp:tbl//hp:pic)"), "0");
     EXPECT_EQ(SelectText(section, "string(//hp:stringParam[@name='Path'])"), "https://example.org/");
-    const std::string log = sandbox.Log();
-    const std::string line = "has hyperlink https://example.org/";
-    EXPECT_EQ(log.find(line), log.rfind(line));
+    EXPECT_THAT(sandbox.LogLinesWith("has hyperlink https://example.org/"), SizeIs(1));
 }
 
 TEST_F(PagePlacing, ChoosesAmongOverlappingContainers)

@@ -1,7 +1,5 @@
 #include "converter/ConverterFixture.h"
 
-#include <sstream>
-
 ConvertResult ConverterFixture::TryConvert()
 {
     CHostProgress progress;
@@ -37,8 +35,7 @@ std::vector<DecodedPicture> ConverterFixture::Pictures() const
 std::vector<std::string> ConverterFixture::Logged(const std::string& origin) const
 {
     std::vector<std::string> messages;
-    std::istringstream log(sandbox.Log());
-    for (std::string line; std::getline(log, line);)
+    for (const std::string& line : sandbox.LogLines())
         if (line.starts_with(origin + ',') || line.starts_with(origin + '?'))
             messages.push_back(line.substr(line.find(',') + 1));
     return messages;

@@ -9,7 +9,6 @@
 
 #include <fstream>
 #include <random>
-#include <sstream>
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
@@ -81,12 +80,7 @@ TEST_F(Output, LeavesAPictureThatCannotBeWrittenToItsEncoderToLog)
     const FileSizeLimit fullDisk(100'000);
     EXPECT_EQ(TryConvert(), ConvertResult::SaveFailed);
 
-    std::vector<std::string> errors;
-    std::istringstream log(sandbox.Log());
-    for (std::string line; std::getline(log, line);)
-        if (line.find("[?ER]") != std::string::npos)
-            errors.push_back(line);
-    EXPECT_THAT(errors, ElementsAre(testing::StartsWith("KBitmap::StoreToImageFile[?ER],")));
+    EXPECT_THAT(sandbox.LogLinesWith("[?ER]"), ElementsAre(testing::StartsWith("KBitmap::StoreToImageFile[?ER],")));
 }
 
 TEST_F(Output, AnUnusableDataFolderFailsTheSave)

@@ -77,6 +77,22 @@ std::string Sandbox::Log() const
     return ReadLog(LogFolder());
 }
 
+std::vector<std::string> Sandbox::LogLines() const
+{
+    std::vector<std::string> lines;
+    std::istringstream log(Log());
+    for (std::string line; std::getline(log, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> Sandbox::LogLinesWith(std::string_view text) const
+{
+    std::vector<std::string> lines = LogLines();
+    std::erase_if(lines, [&](const std::string& line) { return line.find(text) == std::string::npos; });
+    return lines;
+}
+
 std::vector<fs::path> Sandbox::Leftovers() const
 {
     std::vector<fs::path> leftovers;

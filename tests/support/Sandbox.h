@@ -38,6 +38,10 @@ public:
 
     /// All that was logged, without time stamps: "Origin[?ER],message\n" for each line.
     std::string Log() const;
+    /// The same, a line each, without the line feeds.
+    std::vector<std::string> LogLines() const;
+    /// Those lines that hold the text.
+    std::vector<std::string> LogLinesWith(std::string_view text) const;
     /// The files and folders that lie in the two temporary folders, which themselves are meant to stay.
     std::vector<std::filesystem::path> Leftovers() const;
 

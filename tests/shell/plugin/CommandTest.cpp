@@ -6,9 +6,6 @@
 #include <gmock/gmock.h>
 
 #include <new>
-#include <sstream>
-#include <string>
-#include <vector>
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
@@ -36,17 +33,6 @@ struct Command : testing::Test {
         EXPECT_EQ(ReadFile(target), "old");
         EXPECT_FALSE(host.progress.visible);
         EXPECT_THAT(sandbox.Leftovers(), IsEmpty());
-    }
-
-    /// The lines of the log that report an error.
-    std::vector<std::string> ErrorLines() const
-    {
-        std::vector<std::string> lines;
-        std::istringstream log(sandbox.Log());
-        for (std::string line; std::getline(log, line);)
-            if (line.find("[?ER]") != std::string::npos)
-                lines.push_back(line);
-        return lines;
     }
 
     Sandbox sandbox;
@@ -123,14 +109,15 @@ TEST_F(Command, ReportsAPackageThatCannotBeBuilt)
     ExpectFailure("Fail to create temporary file to convert.");
     EXPECT_THAT(sandbox.Log(), EndsWith(kCompletionLine));
     // The converter never ran, so the command tells why.
-    EXPECT_THAT(ErrorLines(), ElementsAre(testing::StartsWith("CElementsProc::OnButtonExecuteProc[?ER],")));
+    EXPECT_THAT(sandbox.LogLinesWith("[?ER]"),
+                ElementsAre(testing::StartsWith("CElementsProc::OnButtonExecuteProc[?ER],")));
 }
 
 TEST_F(Command, ReportsAPackageThatCannotBeSaved)
 {
     const ScopedVariable data("XDG_DATA_HOME", sandbox.Write("obstacle", ""));
     ExpectFailure("Fail to save HWPX file to convert.");
-    EXPECT_THAT(ErrorLines(),
+    EXPECT_THAT(sandbox.LogLinesWith("[?ER]"),
                 ElementsAre(testing::StartsWith("CPDFToHWPXConverter::ConvertTo[?ER],Cannot make a file")));
 }
 
